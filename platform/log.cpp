@@ -28,13 +28,23 @@ void WriteLogLine(LogLevel level, std::string_view text) {
 }
 
 namespace Debug {
-void Log(std::string_view text) { WriteLogLine(LogLevel::Info, text); }
-void LogWarning(std::string_view text) { WriteLogLine(LogLevel::Warning, text); }
-void LogError(std::string_view text) { WriteLogLine(LogLevel::Error, text); }
+void Log(std::string_view text) {
+    WriteLogLine(LogLevel::Info, text);
+}
+void LogWarning(std::string_view text) {
+    WriteLogLine(LogLevel::Warning, text);
+}
+void LogError(std::string_view text) {
+    WriteLogLine(LogLevel::Error, text);
+}
 } // namespace Debug
 
-LogCapture::LogCapture(bool echo) : previous_(g_capture), echo_(echo) { g_capture = this; }
-LogCapture::~LogCapture() { g_capture = previous_; }
+LogCapture::LogCapture(bool echo) : previous_(g_capture), echo_(echo) {
+    g_capture = this;
+}
+LogCapture::~LogCapture() {
+    g_capture = previous_;
+}
 
 std::vector<std::string> LogCapture::Texts() const {
     std::vector<std::string> out;
