@@ -4,6 +4,7 @@
 #include "platform/random.h"
 #include "platform/routine_scheduler.h"
 #include "platform/scene_loader.h"
+#include "platform/stored_settings.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,6 +44,7 @@ Engine::~Engine() {
         DestroyNow(*survivors_->roots_.back());
     FlushDestruction();
     routines_.reset();
+    StoredSettings::Flush();
     g_current = previous_;
 }
 
@@ -240,6 +242,7 @@ void Engine::Frame(float unscaledSeconds) {
     FlushDestruction();
     for (auto& hook : endOfFrame)
         hook();
+    StoredSettings::Flush();
 }
 
 void Engine::RunFrames(int count, float unscaledSeconds) {

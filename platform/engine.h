@@ -13,7 +13,8 @@
 //   8. animation step
 //   9. after-frame calls
 //  10. rendering and UI
-//  11. end-of-frame destruction, then stored settings written (one transaction, when changed)
+//  11. end-of-frame destruction, the end-of-frame hooks, then stored settings written
+//      (one transaction, only when something changed)
 #include "platform/scene.h"
 
 #include <cstdint>
