@@ -16,8 +16,6 @@ using nw::nrbf::Value;
 
 namespace {
 
-const std::string kLibrary(kGameDataLibrary);
-
 TypeInfo Int32() {
     return TypeInfo::Of(PrimitiveType::Int32);
 }
@@ -25,34 +23,43 @@ TypeInfo Boolean() {
     return TypeInfo::Of(PrimitiveType::Boolean);
 }
 TypeInfo Record(const char* name) {
-    return TypeInfo::Class(name, kLibrary);
+    return TypeInfo::Class(name, std::string(kGameDataLibrary));
 }
 
-// The members of each class in file order: the one table both directions use.
-const std::vector<Member> kGameData = {{"m_PlayerData", Record("PlayerData")},
-                                       {"m_CharacterData", Record("CharacterData")},
-                                       {"m_WeaponData", Record("WeaponData")},
-                                       {"CurrentEpisode", Int32()},
-                                       {"CurrentLevel", Int32()},
-                                       {"m_EpisodeData", Record("EpisodeData[]")}};
-const std::vector<Member> kPlayerData = {{"PlayerCoins", Int32()}};
-const std::vector<Member> kCharacterData = {{"CurrentCharacter", Int32()}};
-const std::vector<Member> kWeaponData = {{"CurrentLightWeapon", Int32()},
-                                         {"CurrentHeavyWeapon", Int32()},
-                                         {"CurrentRangedWeapon", Int32()},
-                                         {"m_Weapons", Record("WeaponCategoriesData[]")}};
-const std::vector<Member> kWeaponCategoriesData = {{"Weapon", Record("WeaponSelectionData[]")}};
-const std::vector<Member> kWeaponSelectionData = {{"Name", TypeInfo::String()}, {"unlock", Boolean()}};
-const std::vector<Member> kEpisodeData = {
-    {"EpisodeTotalLevel", Int32()}, {"Unlock", Boolean()}, {"m_LevelData", Record("LevelData[]")}};
-const std::vector<Member> kLevelData = {{"LevelSceneName", TypeInfo::String()}, {"Unlock", Boolean()}};
+// The members of each class in file order: the one table both directions use. Built on first use
+// so that records encoded during static initialisation find it ready.
+struct Schema {
+    std::vector<Member> GameData = {{"m_PlayerData", Record("PlayerData")},
+                                    {"m_CharacterData", Record("CharacterData")},
+                                    {"m_WeaponData", Record("WeaponData")},
+                                    {"CurrentEpisode", Int32()},
+                                    {"CurrentLevel", Int32()},
+                                    {"m_EpisodeData", Record("EpisodeData[]")}};
+    std::vector<Member> PlayerData = {{"PlayerCoins", Int32()}};
+    std::vector<Member> CharacterData = {{"CurrentCharacter", Int32()}};
+    std::vector<Member> WeaponData = {{"CurrentLightWeapon", Int32()},
+                                      {"CurrentHeavyWeapon", Int32()},
+                                      {"CurrentRangedWeapon", Int32()},
+                                      {"m_Weapons", Record("WeaponCategoriesData[]")}};
+    std::vector<Member> WeaponCategoriesData = {{"Weapon", Record("WeaponSelectionData[]")}};
+    std::vector<Member> WeaponSelectionData = {{"Name", TypeInfo::String()}, {"unlock", Boolean()}};
+    std::vector<Member> EpisodeData = {
+        {"EpisodeTotalLevel", Int32()}, {"Unlock", Boolean()}, {"m_LevelData", Record("LevelData[]")}};
+    std::vector<Member> LevelData = {{"LevelSceneName", TypeInfo::String()}, {"Unlock", Boolean()}};
+};
+
+const Schema& Members() {
+    static const Schema schema;
+    return schema;
+}
 
 // --- writing -------------------------------------------------------------------------------------
 
 class GraphMaker {
 public:
     ObjectRef Class(const char* name, const std::vector<Member>& members, std::vector<Value> values) {
-        return builder_.Add(ClassObject{name, kLibrary, members, true, std::move(values)});
+        return builder_.Add(
+            ClassObject{name, std::string(kGameDataLibrary), members, true, std::move(values)});
     }
 
     template <typename T, typename F>
@@ -74,27 +81,29 @@ private:
 
 nw::nrbf::Graph ToGraph(const GameData& data) {
     GraphMaker g;
-    ObjectRef player = g.Class("PlayerData", kPlayerData, {int32_t{data.m_PlayerData.PlayerCoins}});
+    ObjectRef player = g.Class("PlayerData", Members().PlayerData, {int32_t{data.m_PlayerData.PlayerCoins}});
     ObjectRef character =
-        g.Class("CharacterData", kCharacterData, {int32_t{data.m_CharacterData.CurrentCharacter}});
+        g.Class("CharacterData", Members().CharacterData, {int32_t{data.m_CharacterData.CurrentCharacter}});
     const WeaponData& w = data.m_WeaponData;
     ObjectRef categories = g.Array("WeaponCategoriesData", w.m_Weapons, [&](const WeaponCategoriesData& c) {
         ObjectRef weapons = g.Array("WeaponSelectionData", c.Weapon, [&](const WeaponSelectionData& s) {
-            return g.Class("WeaponSelectionData", kWeaponSelectionData, {g.String(s.Name), s.unlock});
+            return g.Class("WeaponSelectionData", Members().WeaponSelectionData,
+                           {g.String(s.Name), s.unlock});
         });
-        return g.Class("WeaponCategoriesData", kWeaponCategoriesData, {weapons});
+        return g.Class("WeaponCategoriesData", Members().WeaponCategoriesData, {weapons});
     });
-    ObjectRef weapons = g.Class("WeaponData", kWeaponData,
+    ObjectRef weapons = g.Class("WeaponData", Members().WeaponData,
                                 {int32_t{w.CurrentLightWeapon}, int32_t{w.CurrentHeavyWeapon},
                                  int32_t{w.CurrentRangedWeapon}, categories});
     ObjectRef episodes = g.Array("EpisodeData", data.m_EpisodeData, [&](const EpisodeData& e) {
         ObjectRef levels = g.Array("LevelData", e.m_LevelData, [&](const LevelData& l) {
-            return g.Class("LevelData", kLevelData, {g.String(l.LevelSceneName), l.Unlock});
+            return g.Class("LevelData", Members().LevelData, {g.String(l.LevelSceneName), l.Unlock});
         });
-        return g.Class("EpisodeData", kEpisodeData, {int32_t{e.EpisodeTotalLevel}, e.Unlock, levels});
+        return g.Class("EpisodeData", Members().EpisodeData,
+                       {int32_t{e.EpisodeTotalLevel}, e.Unlock, levels});
     });
     ObjectRef root = g.Class(
-        "GameData", kGameData,
+        "GameData", Members().GameData,
         {player, character, weapons, int32_t{data.CurrentEpisode}, int32_t{data.CurrentLevel}, episodes});
     return g.Finish(root);
 }
@@ -112,22 +121,25 @@ public:
     explicit GraphReader(const nw::nrbf::Graph& graph) : graph_(graph) {}
 
     GameData Read() {
-        const ClassObject& root = Class(ObjectRef{graph_.rootId}, "GameData", kGameData, "the root");
+        const ClassObject& root = Class(ObjectRef{graph_.rootId}, "GameData", Members().GameData, "the root");
         GameData data;
         data.m_PlayerData =
-            PlayerData(Int(Class(root.values[0], "PlayerData", kPlayerData, "m_PlayerData"), 0));
-        data.m_CharacterData =
-            CharacterData(Int(Class(root.values[1], "CharacterData", kCharacterData, "m_CharacterData"), 0));
-        data.m_WeaponData = Weapons(Class(root.values[2], "WeaponData", kWeaponData, "m_WeaponData"));
+            PlayerData(Int(Class(root.values[0], "PlayerData", Members().PlayerData, "m_PlayerData"), 0));
+        data.m_CharacterData = CharacterData(
+            Int(Class(root.values[1], "CharacterData", Members().CharacterData, "m_CharacterData"), 0));
+        data.m_WeaponData =
+            Weapons(Class(root.values[2], "WeaponData", Members().WeaponData, "m_WeaponData"));
         data.CurrentEpisode = Int(root, 3);
         data.CurrentLevel = Int(root, 4);
         data.m_EpisodeData.clear();
         for (const Value& item : Array(root.values[5], "m_EpisodeData")) {
-            const ClassObject& e = Class(item, "EpisodeData", kEpisodeData, "an m_EpisodeData entry");
+            const ClassObject& e =
+                Class(item, "EpisodeData", Members().EpisodeData, "an m_EpisodeData entry");
             EpisodeData episode(0, Bool(e, 1));
             episode.EpisodeTotalLevel = Int(e, 0);
             for (const Value& levelItem : Array(e.values[2], "m_LevelData")) {
-                const ClassObject& l = Class(levelItem, "LevelData", kLevelData, "an m_LevelData entry");
+                const ClassObject& l =
+                    Class(levelItem, "LevelData", Members().LevelData, "an m_LevelData entry");
                 episode.m_LevelData.emplace_back(String(l.values[0], "LevelSceneName"), Bool(l, 1));
             }
             data.m_EpisodeData.push_back(std::move(episode));
@@ -144,11 +156,11 @@ private:
         weapons.m_Weapons.clear();
         for (const Value& item : Array(w.values[3], "m_Weapons")) {
             const ClassObject& c =
-                Class(item, "WeaponCategoriesData", kWeaponCategoriesData, "an m_Weapons entry");
+                Class(item, "WeaponCategoriesData", Members().WeaponCategoriesData, "an m_Weapons entry");
             WeaponCategoriesData category;
             for (const Value& weaponItem : Array(c.values[0], "Weapon")) {
                 const ClassObject& s =
-                    Class(weaponItem, "WeaponSelectionData", kWeaponSelectionData, "a Weapon entry");
+                    Class(weaponItem, "WeaponSelectionData", Members().WeaponSelectionData, "a Weapon entry");
                 WeaponSelectionData selection(Bool(s, 1));
                 selection.Name = String(s.values[0], "Name");
                 category.Weapon.push_back(std::move(selection));
