@@ -1,39 +1,21 @@
-#include "frontend/data_manager.h"
+#include "frontend/data_manager_core.h"
 
 #include "frontend/save_load_data.h"
 #include "platform/log.h"
 
 #include <optional>
 
-namespace {
-DataManager* g_instance = nullptr;
-} // namespace
-
-DataManager* DataManager::Instance() {
-    return g_instance;
-}
-
-DataManager::DataManager(std::filesystem::path saveFile) : saveFile_(std::move(saveFile)) {}
-
-DataManager::~DataManager() {
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-std::filesystem::path DataManager::File() const {
+std::filesystem::path DataManagerCore::File() const {
     return saveFile_.empty() ? SaveLoadData::FilePath() : saveFile_;
 }
 
-bool DataManager::Create() {
-    if (g_instance && g_instance != this)
-        return false;
-    g_instance = this;
+void DataManagerCore::LoadOrCreate() {
     std::filesystem::path file = File();
     if (SaveLoadData::FileCheck(file)) {
         if (std::optional<GameData> loaded = SaveLoadData::LoadData(file)) {
             Data = std::move(*loaded);
             nw::Debug::Log("Load From file");
-            return true;
+            return;
         }
         KeepUnreadableFileAside(file);
     }
@@ -42,12 +24,11 @@ bool DataManager::Create() {
     if (!SaveLoadData::FileCheck(file))
         SaveLoadData::SaveData(Data, file);
     nw::Debug::Log("Default");
-    return true;
 }
 
 // The player's progress may still be recoverable by hand, so the unreadable file is renamed,
 // never overwritten: "<file>.corrupt", or "<file>.corrupt2" and on when that name is taken.
-void DataManager::KeepUnreadableFileAside(const std::filesystem::path& file) {
+void DataManagerCore::KeepUnreadableFileAside(const std::filesystem::path& file) {
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         std::filesystem::path aside = file;
@@ -65,28 +46,28 @@ void DataManager::KeepUnreadableFileAside(const std::filesystem::path& file) {
                         " could not be moved aside; the default record is used and not saved over it");
 }
 
-void DataManager::SetCoins(int coins, std::string* text) {
+void DataManagerCore::SetCoins(int coins, std::string* text) {
     Data.m_PlayerData.PlayerCoins += coins;
     if (text)
         *text = "X" + std::to_string(Data.m_PlayerData.PlayerCoins);
     SaveAndLoad();
 }
 
-void DataManager::Save() {
+void DataManagerCore::Save() {
     SaveLoadData::SaveData(Data, File());
 }
 
-void DataManager::Load() {
+void DataManagerCore::Load() {
     if (std::optional<GameData> loaded = SaveLoadData::LoadData(File()))
         Data = std::move(*loaded);
 }
 
-void DataManager::SaveAndLoad() {
+void DataManagerCore::SaveAndLoad() {
     Save();
     Load();
 }
 
-const LevelData* DataManager::Level(int episode, int level) const {
+const LevelData* DataManagerCore::Level(int episode, int level) const {
     if (episode < 0 || static_cast<size_t>(episode) >= Data.m_EpisodeData.size())
         return nullptr;
     const auto& levels = Data.m_EpisodeData[static_cast<size_t>(episode)].m_LevelData;
@@ -95,7 +76,7 @@ const LevelData* DataManager::Level(int episode, int level) const {
     return &levels[static_cast<size_t>(level)];
 }
 
-bool DataManager::LevelIsUnlock(int Episodeindex, int Levelindex) const {
+bool DataManagerCore::LevelIsUnlock(int Episodeindex, int Levelindex) const {
     const LevelData* level = Level(Episodeindex, Levelindex);
     if (!level) {
         nw::Debug::LogError("LevelIsUnlock: no level " + std::to_string(Levelindex) + " in episode " +
@@ -105,7 +86,7 @@ bool DataManager::LevelIsUnlock(int Episodeindex, int Levelindex) const {
     return level->Unlock;
 }
 
-std::string DataManager::CurrentLevelScene() const {
+std::string DataManagerCore::CurrentLevelScene() const {
     const LevelData* level = Level(Data.CurrentEpisode, Data.CurrentLevel);
     if (!level) {
         nw::Debug::LogError("CurrentLevelScene: no level " + std::to_string(Data.CurrentLevel) +
@@ -115,7 +96,7 @@ std::string DataManager::CurrentLevelScene() const {
     return level->LevelSceneName;
 }
 
-void DataManager::UnlockNextLevel() {
+void DataManagerCore::UnlockNextLevel() {
     if (!Level(Data.CurrentEpisode, Data.CurrentLevel + 1)) {
         nw::Debug::LogError("UnlockNextLevel: level " + std::to_string(Data.CurrentLevel) +
                             " is the last of its episode");
@@ -126,7 +107,7 @@ void DataManager::UnlockNextLevel() {
         .Unlock = true;
 }
 
-void DataManager::UnlockAllLevels(int episode) {
+void DataManagerCore::UnlockAllLevels(int episode) {
     if (episode < 0 || static_cast<size_t>(episode) >= Data.m_EpisodeData.size()) {
         nw::Debug::LogError("UnlockAllLevels: no episode " + std::to_string(episode));
         return;
@@ -136,7 +117,7 @@ void DataManager::UnlockAllLevels(int episode) {
     SaveAndLoad();
 }
 
-void DataManager::UnlockAllWeapons() {
+void DataManagerCore::UnlockAllWeapons() {
     for (WeaponCategoriesData& category : Data.m_WeaponData.m_Weapons)
         for (WeaponSelectionData& weapon : category.Weapon)
             weapon.unlock = true;

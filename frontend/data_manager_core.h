@@ -1,28 +1,22 @@
 #pragma once
-// Keeps the progress record in memory and in the save file, and offers the operations that the
-// scenes' callback lists call on it. One manager lives for the whole run of the app.
+// What DataManager does, without the engine: keeps the progress record in memory and in the save
+// file and offers the operations on it. The save command uses it on any file.
 #include "frontend/game_data.h"
 
 #include <filesystem>
 #include <string>
 
-class DataManager {
+class DataManagerCore {
 public:
-    // The manager that was created first and is still alive, or null.
-    static DataManager* Instance();
-
     GameData Data;
 
     // `saveFile` empty means the game's save file in the data folder.
-    explicit DataManager(std::filesystem::path saveFile = {});
-    ~DataManager();
-    DataManager(const DataManager&) = delete;
-    DataManager& operator=(const DataManager&) = delete;
+    explicit DataManagerCore(std::filesystem::path saveFile = {}) : saveFile_(std::move(saveFile)) {}
 
-    // The creation step: becomes Instance and loads the save file, or creates it with the default
-    // record. A file that exists but cannot be read is kept aside as "<file>.corrupt" and replaced
-    // by the default. False when another manager is already alive: this one is then to be destroyed.
-    bool Create();
+    // Loads the save file ("Load From file"), or creates it with the default record ("Default").
+    // A file that exists but cannot be read is kept aside as "<file>.corrupt" and replaced by the
+    // default, so later operations work on a readable file.
+    void LoadOrCreate();
 
     // Adds `coins` (shown as "X<total>" in `text` when given), then SaveAndLoad.
     void SetCoins(int coins, std::string* text = nullptr);
