@@ -16,6 +16,7 @@
 //  11. end-of-frame destruction, the end-of-frame hooks, then stored settings written
 //      (one transaction, only when something changed)
 #include "platform/scene.h"
+#include "platform/time_state.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -83,18 +84,7 @@ public:
     void OnDisabled(Component& c);
     void QueueStart(Component& c);
 
-    struct TimeState {
-        float deltaTime = 0;
-        float unscaledDeltaTime = 0;
-        float timeScale = 1;
-        float fixedDeltaTime = 0.02f;
-        double gameTime = 0;
-        double realTime = 0;
-        double accumulator = 0;
-        std::int64_t frameCount = 0;
-        int targetFrameRate = -1;
-        bool inPhysicsStep = false;
-    };
+    using TimeState = nw::TimeState;
     TimeState& Time() { return time_; }
 
 private:

@@ -56,8 +56,7 @@ void RoutineScheduler::Resume(RoutineEntry& e) {
     }
 }
 
-bool RoutineScheduler::Ready(const RoutineEntry& e) const {
-    const Engine::TimeState& time = Engine::Current().Time();
+bool RoutineScheduler::Ready(const RoutineEntry& e, const TimeState& time) const {
     if (time.frameCount < e.readyFrame)
         return false;
     switch (e.wait) {
@@ -79,20 +78,24 @@ bool RoutineScheduler::Ready(const RoutineEntry& e) const {
 }
 
 void RoutineScheduler::ResumeReady() {
+    const Engine::TimeState& time = Engine::Current().Time();
     const std::size_t count = entries_.size();
+    bool anyFinished = false;
     for (std::size_t i = 0; i < count; ++i) {
-        // Hold the entry: the routine may stop others or itself while it runs.
-        std::shared_ptr<RoutineEntry> e = entries_[i];
-        if (e->finished || e->running)
-            continue;
-        if (e->owner->IsDestroyed()) {
-            Stop(*e);
+        RoutineEntry& e = *entries_[i];
+        if (e.finished || e.running) {
+            anyFinished |= e.finished;
             continue;
         }
-        if (Ready(*e))
-            Resume(*e);
+        if (!Ready(e, time))
+            continue;
+        // Hold the entry: the routine may stop others or itself while it runs.
+        std::shared_ptr<RoutineEntry> held = entries_[i];
+        Resume(*held);
+        anyFinished |= held->finished;
     }
-    std::erase_if(entries_, [](const auto& e) { return e->finished; });
+    if (anyFinished)
+        std::erase_if(entries_, [](const auto& e) { return e->finished; });
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

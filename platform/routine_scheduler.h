@@ -12,7 +12,7 @@
 namespace nw {
 
 class Component;
-struct TimeView;
+struct TimeState;
 
 class RoutineScheduler {
 public:
@@ -31,7 +31,7 @@ public:
     void RunDueCalls();
 
 private:
-    bool Ready(const RoutineEntry& e) const;
+    bool Ready(const RoutineEntry& e, const TimeState& time) const;
     void Resume(RoutineEntry& e);
 
     struct Call {
