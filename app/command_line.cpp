@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/headless_host.h"
+#include "app/save_command.h"
 
 #include <charconv>
 #include <iostream>
@@ -60,7 +61,7 @@ int RunCommandLine(int argc, char** argv) {
 
 int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (argc > 1 && std::string_view(argv[1]) == "save") {
-        return Fail(err, "the save command is not part of this build yet");
+        return RunSaveCommand(argc - 1, argv + 1, out, err);
     }
     HostOptions options;
     for (int i = 1; i < argc; ++i) {

@@ -25,6 +25,13 @@ void DataManager::OnCreate() {
     LoadOrCreate();
 }
 
+void DataManager::SetCoins(int coins, nw::Text* text) {
+    std::string shown;
+    DataManagerCore::SetCoins(coins, text ? &shown : nullptr);
+    if (text)
+        text->SetText(shown);
+}
+
 void DataManager::OnDestroy() {
     if (g_instance.Get() == this)
         g_instance.Reset();
