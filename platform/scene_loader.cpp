@@ -192,6 +192,9 @@ SceneLoader::SceneLoader(std::filesystem::path contentFolder) : content_(std::mo
         for (const auto& name : (*document)["scenes"])
             if (name.is_string())
                 buildList_.push_back(name.get<std::string>());
+    if (document->contains("layers") && (*document)["layers"].is_array())
+        for (const auto& name : (*document)["layers"])
+            layerNames_.push_back(name.is_string() ? name.get<std::string>() : std::string());
 }
 
 SceneLoader::~SceneLoader() = default;

@@ -36,6 +36,8 @@ public:
 
     // The build list (content/build.json "scenes").
     const std::vector<std::string>& BuildList() const { return buildList_; }
+    // The layer names (content/build.json "layers"), index = layer.
+    const std::vector<std::string>& LayerNames() const { return layerNames_; }
     std::filesystem::path ScenePath(std::string_view name) const;
     std::filesystem::path TemplatePath(std::string_view name) const;
 
@@ -50,6 +52,7 @@ private:
 
     std::filesystem::path content_;
     std::vector<std::string> buildList_;
+    std::vector<std::string> layerNames_;
     std::vector<std::shared_ptr<SceneLoadOperation>> pending_;
 };
 
