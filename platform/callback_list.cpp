@@ -64,7 +64,8 @@ bool Reject(std::string_view className, std::string_view operation, const char* 
 } // namespace
 
 bool CallbackList::AddCall(Component& target, std::string_view operation, CallArg arg) {
-    const OperationInfo* op = FindOperation(typeid(target), operation);
+    const OperationInfo* op =
+        FindOperation(typeid(target), operation, !std::holds_alternative<std::monostate>(arg));
     if (!op)
         return Reject(target.ClassName(), operation, "is not a registered operation");
     if (!ArgMatches(op->arg, arg))

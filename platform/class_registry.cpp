@@ -91,6 +91,15 @@ const OperationInfo* FindOperation(std::type_index type, std::string_view name) 
     return name == "SetEnabled" ? &SetEnabledOperation() : nullptr;
 }
 
+const OperationInfo* FindOperation(std::type_index type, std::string_view name, bool withArgument) {
+    const ClassRegistry& registry = ClassRegistry::Get();
+    for (const ClassInfo* c = registry.Find(type); c; c = registry.Find(c->base))
+        for (const OperationInfo& op : c->operations)
+            if (op.name == name && (op.arg != ArgKind::None) == withArgument)
+                return &op;
+    return FindOperation(type, name);
+}
+
 const FieldInfo* FindField(std::type_index type, std::string_view name) {
     const ClassRegistry& registry = ClassRegistry::Get();
     for (const ClassInfo* c = registry.Find(type); c; c = registry.Find(c->base))

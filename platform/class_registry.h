@@ -65,6 +65,9 @@ private:
 
 // Looks a field or operation up on the class of `type` and then on its registered bases.
 const OperationInfo* FindOperation(std::type_index type, std::string_view name);
+// The same, preferring the overload that takes an argument (or none) when a class registers one
+// name twice, as ActivityComplete() and ActivityComplete(float).
+const OperationInfo* FindOperation(std::type_index type, std::string_view name, bool withArgument);
 const FieldInfo* FindField(std::type_index type, std::string_view name);
 
 template <class T> class ClassBuilder {

@@ -74,10 +74,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::ScheduleCall(std::string_view operation, float delaySeconds) {
-    const ClassInfo* info = ClassRegistry::Get().Find(std::type_index(typeid(*this)));
-    const OperationInfo* op = nullptr;
-    for (const ClassInfo* c = info; c && !op; c = ClassRegistry::Get().Find(c->base))
-        op = c->FindOperation(operation);
+    const OperationInfo* op = FindOperation(std::type_index(typeid(*this)), operation, false);
     if (!op || op->arg != ArgKind::None) {
         Debug::LogError("ScheduleCall: " + std::string(ClassName()) + " has no operation '" +
                         std::string(operation) + "' without arguments; register it with c.Operation(\"" +

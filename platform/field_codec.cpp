@@ -163,7 +163,7 @@ void ReadCallbackList(const Json& value, CallbackList& list, LoadContext& contex
             if (!target)
                 context.Fail("object '" + object->Name() + "' has no " + className);
             call.component = Ref<Component>(target);
-            call.operation = FindOperation(info->type, opName);
+            call.operation = FindOperation(info->type, opName, entry.contains("arg"));
         }
         if (!call.operation)
             context.Fail(className + " has no operation '" + opName + "'");
