@@ -45,6 +45,25 @@ std::string RecordName(uint8_t type) {
     return "unknown record type " + std::to_string(type);
 }
 
+// The records that define an object, and so an id: classes, arrays and strings.
+bool DefinesObject(uint8_t type) {
+    switch (static_cast<RecordType>(type)) {
+    case RecordType::ClassWithId:
+    case RecordType::SystemClassWithMembers:
+    case RecordType::ClassWithMembers:
+    case RecordType::SystemClassWithMembersAndTypes:
+    case RecordType::ClassWithMembersAndTypes:
+    case RecordType::BinaryObjectString:
+    case RecordType::BinaryArray:
+    case RecordType::ArraySinglePrimitive:
+    case RecordType::ArraySingleObject:
+    case RecordType::ArraySingleString:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsValidPrimitive(uint8_t type) {
     return type >= 1 && type <= 16 && type != 4;
 }
@@ -97,20 +116,11 @@ public:
             case RecordType::BinaryLibrary:
                 Library();
                 break;
-            case RecordType::ClassWithId:
-            case RecordType::SystemClassWithMembers:
-            case RecordType::ClassWithMembers:
-            case RecordType::SystemClassWithMembersAndTypes:
-            case RecordType::ClassWithMembersAndTypes:
-            case RecordType::BinaryObjectString:
-            case RecordType::BinaryArray:
-            case RecordType::ArraySinglePrimitive:
-            case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString:
+            default:
+                if (!DefinesObject(type))
+                    throw ReadFailure(at, "unexpected " + RecordName(type) + " between objects");
                 ObjectRecord(type, at);
                 break;
-            default:
-                throw ReadFailure(at, "unexpected " + RecordName(type) + " between objects");
             }
         }
     }
@@ -359,19 +369,10 @@ private:
                     throw ReadFailure(countAt, "null run of " + std::to_string(*nullRun));
                 return Null{};
             }
-            case RecordType::ClassWithId:
-            case RecordType::SystemClassWithMembers:
-            case RecordType::ClassWithMembers:
-            case RecordType::SystemClassWithMembersAndTypes:
-            case RecordType::ClassWithMembersAndTypes:
-            case RecordType::BinaryObjectString:
-            case RecordType::BinaryArray:
-            case RecordType::ArraySinglePrimitive:
-            case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString:
-                return ObjectRef{ObjectRecord(type, at)};
             default:
-                throw ReadFailure(at, "unexpected " + RecordName(type) + " where a value belongs");
+                if (!DefinesObject(type))
+                    throw ReadFailure(at, "unexpected " + RecordName(type) + " where a value belongs");
+                return ObjectRef{ObjectRecord(type, at)};
             }
         }
     }

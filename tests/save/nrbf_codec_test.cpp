@@ -93,21 +93,7 @@ TEST(NrbfCodec, EveryValueKindSurvivesARoundTrip) {
     const auto& boxed = As<ArrayObject>(g, node.values[1]).elements;
     ASSERT_EQ(boxed.size(), 316u);
     EXPECT_EQ(As<StringObject>(g, boxed[0]).value, "é");
-    std::vector<Value> expected{Null{},
-                                Null{},
-                                int16_t{-2},
-                                uint16_t{2},
-                                uint32_t{3},
-                                uint64_t{4},
-                                int8_t{-5},
-                                uint8_t{5},
-                                1.5f,
-                                2.5,
-                                Char{U'ß'},
-                                Decimal{"12.50"},
-                                TimeSpan{600000000},
-                                DateTime{0x4000000000000001ull}};
-    EXPECT_EQ(std::vector<Value>(boxed.begin() + 1, boxed.begin() + 15), expected);
+    EXPECT_EQ(std::vector<Value>(boxed.begin() + 1, boxed.begin() + 15), nw::test::BoxedSampleValues());
     EXPECT_EQ(std::count(boxed.begin(), boxed.end(), Value{Null{}}), 302);
     EXPECT_EQ(boxed.back(), Value{true});
 

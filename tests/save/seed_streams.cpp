@@ -36,21 +36,9 @@ std::string GenericGraph() {
                                              {3},
                                              {},
                                              {int64_t{-1}, int64_t{0}, int64_t{INT64_MAX}}});
-    std::vector<Value> objects{b.AddString("é"),
-                               Null{},
-                               Null{},
-                               int16_t{-2},
-                               uint16_t{2},
-                               uint32_t{3},
-                               uint64_t{4},
-                               int8_t{-5},
-                               uint8_t{5},
-                               1.5f,
-                               2.5,
-                               Char{U'ß'},
-                               Decimal{"12.50"},
-                               TimeSpan{600000000},
-                               DateTime{0x4000000000000001ull}};
+    std::vector<Value> objects{b.AddString("é")};
+    for (const Value& v : BoxedSampleValues())
+        objects.push_back(v);
     objects.resize(objects.size() + 300, Null{});
     objects.push_back(true);
     ObjectRef boxed = b.Add(
@@ -99,6 +87,23 @@ std::string UntypedStream() {
 }
 
 } // namespace
+
+std::vector<Value> BoxedSampleValues() {
+    return {Null{},
+            Null{},
+            int16_t{-2},
+            uint16_t{2},
+            uint32_t{3},
+            uint64_t{4},
+            int8_t{-5},
+            uint8_t{5},
+            1.5f,
+            2.5,
+            Char{U'ß'},
+            Decimal{"12.50"},
+            TimeSpan{600000000},
+            DateTime{0x4000000000000001ull}};
+}
 
 std::vector<SeedStream> SeedStreams() {
     return {{"default_record.nrbf", EncodeGameData(GameData())},

@@ -1,6 +1,8 @@
 #pragma once
 // A handful of streams that together reach every record type the reader knows: the seeds of the
 // fuzz corpus (fuzz/corpus/nrbf_reader) and of the mutation test.
+#include "platform/nrbf_value.h"
+
 #include <string>
 #include <vector>
 
@@ -12,5 +14,9 @@ struct SeedStream {
 };
 
 std::vector<SeedStream> SeedStreams();
+
+// One value of every primitive type but Boolean, and two nulls: the boxed elements of the generic
+// seed, after its first element (a string).
+std::vector<nw::nrbf::Value> BoxedSampleValues();
 
 } // namespace nw::test
