@@ -1,0 +1,20 @@
+#pragma once
+// The scene state hub of a household gameplay scene: the scene's shared audio sources and objects.
+// Reached through Instance(), which returns the hub once it has been created, without searching.
+#include "core/singleton.h"
+#include "platform/audio.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+
+class MyManager : public nw::Component, public AS::StoredSingleton<MyManager> {
+public:
+    // The scene's ambient sound and the baby's sounds: silenced by the mission screens and the pause,
+    // back at volume 1 when an activity starts and on resume.
+    nw::Ref<nw::AudioSource> GamePlayAudioSource;
+    nw::Ref<nw::AudioSource> BabyAudioSource;
+
+    // Sets the volume of both scene audio sources that are set.
+    void SetSceneAudioVolume(float volume);
+
+    void OnCreate() override { ClaimInstance(); }
+};
