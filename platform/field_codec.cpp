@@ -116,7 +116,7 @@ void ReadRecordFields(const ClassInfo& info, const Json& value, void* self, Load
     if (!value.is_object())
         context.Fail("expected an object of " + info.name + " fields, got " + Describe(value));
     for (const auto& [name, fieldValue] : value.items()) {
-        const FieldInfo* field = info.FindField(name);
+        const FieldInfo* field = FindField(info.type, name); // the class, then its registered bases
         if (!field)
             context.Fail(info.name + " has no field '" + name + "'");
         LoadContext::Scope scope(context, name);
