@@ -12,7 +12,7 @@ nw::Ref<DataManager> g_instance;
 DataManager* DataManager::Instance() {
     if (DataManager* stored = g_instance.Get())
         return stored;
-    return nw::FindFirst<DataManager>();
+    return nw::Engine::CurrentOrNull() ? nw::FindFirst<DataManager>() : nullptr;
 }
 
 void DataManager::OnCreate() {
