@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace nw::nrbf {
@@ -15,7 +16,7 @@ struct WriteFailure : std::runtime_error {
 
 class Writer {
 public:
-    explicit Writer(const Graph& graph) : graph_(graph) {}
+    explicit Writer(const Graph& graph) : graph_(graph) { out_.reserve(4096); }
 
     std::string Run() {
         const Object* root = Target(graph_.rootId);
@@ -70,7 +71,7 @@ private:
         for (const Member& member : cls.members)
             PrepareType(member.type);
 
-        auto key = std::make_pair(cls.library, cls.name);
+        auto key = std::make_pair(std::string_view(cls.library), std::string_view(cls.name));
         auto seen = metadata_.find(key);
         if (seen != metadata_.end() && seen->second.second->members == cls.members) {
             Byte(RecordType::ClassWithId);
@@ -307,7 +308,8 @@ private:
     std::map<int32_t, int32_t> ids_; // graph handle -> id written
     std::deque<int32_t> queue_;
     std::map<std::string, int32_t> libraries_;
-    std::map<std::pair<std::string, std::string>, std::pair<int32_t, const ClassObject*>> metadata_;
+    // (library, class name) -> the first object written with that class; views into the graph.
+    std::map<std::pair<std::string_view, std::string_view>, std::pair<int32_t, const ClassObject*>> metadata_;
 };
 
 } // namespace
