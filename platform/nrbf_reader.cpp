@@ -241,8 +241,9 @@ private:
     }
 
     ClassObject Values(const ClassMetadata& meta) {
-        ClassObject object{meta.name, meta.library, meta.members, meta.typed, {}};
+        // Counted before the member list is copied, so repeated records cannot multiply memory unchecked.
         CountValues(meta.members.size(), pos_);
+        ClassObject object{meta.name, meta.library, meta.members, meta.typed, {}};
         object.values.reserve(meta.members.size());
         for (const Member& member : meta.members) {
             if (meta.typed && member.type.kind == BinaryType::Primitive)
