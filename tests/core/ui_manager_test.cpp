@@ -199,7 +199,8 @@ TEST_F(Hud, HomeLoadsTheMainMenuAndNumbersOutsideTheTableLoadNothing) {
     engine.Frame(dt);
     nw::StoredSettings::SetInt("Activity", 9);
     hud->LoaderScene();
-    hud->Restart(); // the HUD started with 0, which the table has: this one loads
+    EXPECT_FALSE(Shown(hud->Loading)); // 9 is outside the table: no load
+    hud->Restart();                    // the HUD started with 0, which the table has: this one loads
     EXPECT_TRUE(Shown(hud->Loading));
     hud->Home();
     ASSERT_TRUE(RunUntil([] { return nw::Scenes::ActiveName() == "MainMenu"; }));
