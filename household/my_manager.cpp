@@ -9,7 +9,15 @@ void MyManager::SetSceneAudioVolume(float volume) {
         BabyAudioSource->SetVolume(volume);
 }
 
+void MyManager::CanFade() {
+    if (fade)
+        fade->Fade();
+}
+
 NW_REGISTER_COMPONENT(MyManager) {
     c.Field("GamePlayAudioSource", &MyManager::GamePlayAudioSource);
     c.Field("BabyAudioSource", &MyManager::BabyAudioSource);
+    c.Field("fade", &MyManager::fade);
+    c.Field("FocusObj", &MyManager::FocusObj);
+    c.Operation("CanFade", &MyManager::CanFade);
 }

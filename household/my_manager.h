@@ -1,6 +1,7 @@
 #pragma once
 // The scene state hub of a household gameplay scene: the scene's shared audio sources and objects.
 // Reached through Instance(), which returns the hub once it has been created, without searching.
+#include "core/fading.h"
 #include "core/singleton.h"
 #include "platform/audio.h"
 #include "platform/component.h"
@@ -12,9 +13,13 @@ public:
     // back at volume 1 when an activity starts and on resume.
     nw::Ref<nw::AudioSource> GamePlayAudioSource;
     nw::Ref<nw::AudioSource> BabyAudioSource;
+    // The fade that CanFade runs, and the object whose camera focus shows the microwave.
+    nw::Ref<AS::FadeCall> fade;
+    nw::Ref<nw::SceneObject> FocusObj;
 
     // Sets the volume of both scene audio sources that are set.
     void SetSceneAudioVolume(float volume);
+    void CanFade();
 
     void OnCreate() override { ClaimInstance(); }
 };
