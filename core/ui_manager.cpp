@@ -55,6 +55,7 @@ void UIManager::OnDisable() {
 void UIManager::OnStart() {
     InitAtOwnStart();
     CurrentActivity = GetStoredSetting(StoredSettingKeys::Activity);
+    TakeCountdownTimer();
 }
 
 void UIManager::Init() {

@@ -21,6 +21,8 @@ class Slider;
 class Text;
 } // namespace nw
 
+class timeScript;
+
 namespace AS {
 
 class GameManager;
@@ -47,6 +49,19 @@ public:
     nw::Ref<nw::SceneObject> forFocusControls;
     nw::Ref<nw::SceneObject> RockPaperScissorPanel;
     nw::Ref<nw::SceneObject> BeginBtn;
+
+    // Instruction panel, minute choice and countdown (ui_manager_instructions.cpp).
+    nw::Ref<nw::SceneObject> PanelInstruction;
+    nw::Ref<nw::Text> InstructionText;
+    nw::Ref<nw::Button> InstructionBTn; // not interactable while the panel shows
+    nw::Ref<nw::SceneObject> StovePanel;
+    nw::Ref<nw::Text> chooseText;
+    int counter = 0; // the minutes chosen for the feeder, 1 to 3; 0 until a choice
+    nw::Ref<nw::Button> ActionBtn;
+    nw::Ref<nw::SceneObject> Panelforoveninfo;
+    nw::Ref<nw::Text> afterfadetext;
+    nw::Ref<nw::SceneObject> TimePanel;
+    nw::Ref<timeScript> time; // taken at start from the HUD's own object
 
     // The activity number stored when the HUD started; Restart goes back to it.
     int CurrentActivity = 0;
@@ -84,6 +99,17 @@ public:
     void BeginButton();
     void RateUS();
 
+    // Shows the instruction panel for 3 seconds of game time; every call schedules its own hide.
+    void ShowInsturction();
+    void HideInstruction();
+    void InfoText(std::string Msg);
+    void choose();
+    void chooseoff();
+    void Oneminutes();
+    void twoMinute();
+    void threeminute();
+    void AfterInfoDisable();
+
     // The HUD fader.
     void TickUpdate() override;
     void AddUpdate() override;
@@ -99,6 +125,9 @@ private:
     void LoadActivityScene(int activity);
     nw::Routine LoadingRoutine(std::string scene);
     GameManager* Manager() const;
+    void TakeCountdownTimer();
+    void ChooseMinutes(int minutes);
+    nw::Routine InfoRoutine(float delay, std::string text, float disableTime);
 
     std::shared_ptr<nw::AsyncOperation> operation;
     nw::Ref<GameManager> gameManager;

@@ -27,6 +27,16 @@ NW_REGISTER_COMPONENT(UIManager) {
     c.Field("forFocusControls", &UIManager::forFocusControls);
     c.Field("RockPaperScissorPanel", &UIManager::RockPaperScissorPanel);
     c.Field("BeginBtn", &UIManager::BeginBtn);
+    c.Field("PanelInstruction", &UIManager::PanelInstruction);
+    c.Field("InstructionText", &UIManager::InstructionText);
+    c.Field("InstructionBTn", &UIManager::InstructionBTn);
+    c.Field("StovePanel", &UIManager::StovePanel);
+    c.Field("chooseText", &UIManager::chooseText);
+    c.Field("counter", &UIManager::counter);
+    c.Field("ActionBtn", &UIManager::ActionBtn);
+    c.Field("Panelforoveninfo", &UIManager::Panelforoveninfo);
+    c.Field("afterfadetext", &UIManager::afterfadetext);
+    c.Field("TimePanel", &UIManager::TimePanel);
 
     c.Operation("Focus", &UIManager::Focus);
     c.Operation("MissionComplete", &UIManager::MissionComplete);
@@ -50,6 +60,15 @@ NW_REGISTER_COMPONENT(UIManager) {
     c.Operation("RockPAnelDeactive", &UIManager::RockPAnelDeactive);
     c.Operation("BeginButton", &UIManager::BeginButton);
     c.Operation("RateUS", &UIManager::RateUS);
+    c.Operation("ShowInsturction", &UIManager::ShowInsturction);
+    c.Operation("HideInstruction", &UIManager::HideInstruction);
+    c.Operation("InfoText", &UIManager::InfoText);
+    c.Operation("choose", &UIManager::choose);
+    c.Operation("chooseoff", &UIManager::chooseoff);
+    c.Operation("Oneminutes", &UIManager::Oneminutes);
+    c.Operation("twoMinute", &UIManager::twoMinute);
+    c.Operation("threeminute", &UIManager::threeminute);
+    c.Operation("AfterInfoDisable", &UIManager::AfterInfoDisable);
 }
 
 } // namespace AS
