@@ -20,4 +20,9 @@ NW_REGISTER_COMPONENT(MyManager) {
     c.Field("fade", &MyManager::fade);
     c.Field("FocusObj", &MyManager::FocusObj);
     c.Operation("CanFade", &MyManager::CanFade);
+    c.Operation("MsgOnPanel", &MyManager::MsgOnPanel);
+    c.Operation("StartTime", &MyManager::StartTime);
+    c.Operation("Stoptime", &MyManager::Stoptime);
+    c.Operation("PauseTime", &MyManager::PauseTime);
+    c.Operation("ResumeTime", &MyManager::ResumeTime);
 }

@@ -7,6 +7,8 @@
 #include "platform/component.h"
 #include "platform/ref.h"
 
+#include <string>
+
 class MyManager : public nw::Component, public AS::StoredSingleton<MyManager> {
 public:
     // The scene's ambient sound and the baby's sounds: silenced by the mission screens and the pause,
@@ -20,6 +22,12 @@ public:
     // Sets the volume of both scene audio sources that are set.
     void SetSceneAudioVolume(float volume);
     void CanFade();
+    // One-line requests to the HUD's instruction panel and countdown (household/my_manager_hud.cpp).
+    void MsgOnPanel(std::string Message);
+    void StartTime(float Seconds);
+    void Stoptime();
+    void PauseTime();
+    void ResumeTime();
 
     void OnCreate() override { ClaimInstance(); }
 };
