@@ -25,10 +25,10 @@ TEST_F(DelayedEvent, WithoutTimerTextWaitsTheTimeOfGameTime) {
     engine.Frame(1.0f / 60);
     EXPECT_EQ(Count("go"), 1);
 
-    delay.TriggerEvent(1);
-    engine.RunFrames(58, 1.0f / 60);
+    delay.TriggerEvent(2.4f);
+    engine.RunSeconds(2.35f);
     EXPECT_EQ(Count("go"), 1);
-    engine.RunFrames(3, 1.0f / 60);
+    engine.RunSeconds(0.1f);
     EXPECT_EQ(Count("go"), 2);
 }
 
