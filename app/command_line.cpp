@@ -27,6 +27,8 @@ options:
   --seed K            seed of the shared random generator (default: 0)
   --data-dir DIR      where the save file and the settings live (also NESTWELL_DATA_DIR)
   --content DIR       where the scenes and templates are (default: the project's content)
+  --tap PATH[@S]      tap the button at PATH (\"HUD/MissionComplete/Next\") once it has been
+                      shown for S real seconds (default 1); may be given more than once
   --help              show this text
   --version           show the version
 )";
@@ -84,7 +86,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
             continue;
         std::optional<std::string_view> v;
         if (arg == "--scene" || arg == "--frames" || arg == "--seconds" || arg == "--dt" || arg == "--seed" ||
-            arg == "--data-dir" || arg == "--content") {
+            arg == "--data-dir" || arg == "--content" || arg == "--tap") {
             v = value(arg);
             if (!v)
                 return Fail(err, std::string(arg) + " needs a value");
@@ -95,6 +97,11 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
             options.scene = std::string(*v);
         } else if (arg == "--data-dir") {
             options.dataFolder = std::string(*v);
+        } else if (arg == "--tap") {
+            TapRule rule;
+            if (!ParseTapRule(std::string(*v), rule))
+                return Fail(err, "--tap needs PATH or PATH@SECONDS, not '" + std::string(*v) + "'");
+            options.taps.push_back(rule);
         } else if (arg == "--content") {
             options.contentFolder = std::string(*v);
         } else {

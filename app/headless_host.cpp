@@ -1,5 +1,6 @@
 #include "app/headless_host.h"
 
+#include "app/flow_reporter.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/scenes.h"
@@ -19,7 +20,10 @@ int RunHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
         engineOptions.contentFolder = options.contentFolder;
     engineOptions.seed = options.seed;
     Engine engine(engineOptions);
+    FlowReporter reporter(out);
+    AutoTapper tapper(options.taps);
     if (!Scenes::LoadNow(options.scene)) {
+        reporter.AfterFrame();
         err << "nestwell: the scene '" << options.scene << "' could not be loaded (see the error above)\n";
         return 1;
     }
@@ -27,8 +31,11 @@ int RunHeadless(const HostOptions& options, std::ostream& out, std::ostream& err
     const int frames = options.frames >= 0
                            ? options.frames
                            : static_cast<int>(std::llround(options.seconds / options.frameSeconds));
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
         engine.Frame(dt);
+        tapper.AfterFrame();
+        reporter.AfterFrame();
+    }
     out << "nestwell: " << frames << " frames, " << engine.Time().gameTime << " s of game time, scene '"
         << Scenes::ActiveName() << "'\n";
     return 0;

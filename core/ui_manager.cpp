@@ -225,7 +225,8 @@ void UIManager::RockPAnelActive() {
     Show(RockPaperScissorPanel, true);
     Focus(true);
     Show(BeginBtn, false);
-    // The HUD countdown pauses here too, through the scene state hub, once the timer exists.
+    if (MyManager* hub = MyManager::Instance())
+        hub->PauseTime();
 }
 
 void UIManager::RockPAnelDeactive() {

@@ -24,6 +24,22 @@ SceneObject* FindObjectWithTag(std::string_view tag) {
     return found;
 }
 
+SceneObject* FindObjectAtPath(std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (Scene* scene : Engine::Current().LoadedScenes())
+        for (const auto& root : scene->Roots()) {
+            if (root->IsDestroyed() || root->Name() != rootName)
+                continue;
+            Transform* t = slash == std::string_view::npos
+                               ? &root->GetTransform()
+                               : root->GetTransform().Find(path.substr(slash + 1));
+            if (t && t->Object().ActiveInHierarchy())
+                return &t->Object();
+        }
+    return nullptr;
+}
+
 std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) {
     std::vector<SceneObject*> out;
     detail::ForEachActiveObject([&](SceneObject& o) {

@@ -49,6 +49,8 @@ template <class T> std::vector<T*> FindAll() {
 // The first active object with this name, or nullptr.
 SceneObject* FindObject(std::string_view name);
 SceneObject* FindObjectWithTag(std::string_view tag);
+// The active object at a path of names from a root ("HUD/MissionComplete/Next"), or nullptr.
+SceneObject* FindObjectAtPath(std::string_view path);
 std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag);
 
 } // namespace nw

@@ -26,6 +26,13 @@ TEST_F(HubRequests, ReachTheHudsInstructionPanelAndCountdown) {
     EXPECT_FALSE(Visible(hud.TimePanel));
 }
 
+TEST_F(HubRequests, TheRockPaperScissorsPanelPausesTheCountdown) {
+    hub.StartTime(10);
+    hud.RockPAnelActive();
+    EXPECT_FALSE(timer.IsRunning());
+    EXPECT_TRUE(Visible(hud.TimePanel));
+}
+
 TEST(HubRequestsWithoutHud, LeaveEveryOtherTimerAlone) {
     nw::Engine engine{{NESTWELL_TEST_DATA "/content", 1}};
     timeScript& unrelated = nw::CreateObject("oven timer").Add<timeScript>();
