@@ -35,9 +35,10 @@ void Write(const nw::Ref<nw::Text>& text, std::string value) {
 // FocusEnd operation, on whichever component of the focus object offers one.
 void EndFocusShot(nw::SceneObject& focusObject) {
     for (const auto& component : focusObject.Components()) {
-        if (component->IsDestroyed())
+        const nw::Component& candidate = *component;
+        if (candidate.IsDestroyed())
             continue;
-        if (const nw::OperationInfo* end = nw::FindOperation(typeid(*component), "FocusEnd", false)) {
+        if (const nw::OperationInfo* end = nw::FindOperation(typeid(candidate), "FocusEnd", false)) {
             end->invoke(focusObject, component.get(), {});
             return;
         }

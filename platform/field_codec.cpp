@@ -155,11 +155,13 @@ void ReadCallbackList(const Json& value, CallbackList& list, LoadContext& contex
             if (!info || !info->make)
                 context.Fail("unknown class '" + className + "'");
             Component* target = nullptr;
-            for (const auto& c : object->Components())
-                if (ClassRegistry::Get().Find(std::type_index(typeid(*c))) == info) {
+            for (const auto& c : object->Components()) {
+                const Component& candidate = *c;
+                if (ClassRegistry::Get().Find(std::type_index(typeid(candidate))) == info) {
                     target = c.get();
                     break;
                 }
+            }
             if (!target)
                 context.Fail("object '" + object->Name() + "' has no " + className);
             call.component = Ref<Component>(target);
