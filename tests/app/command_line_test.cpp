@@ -1,36 +1,19 @@
 #include "app/auto_tapper.h"
-#include "app/command_line.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace nw {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome Invoke(std::vector<std::string> args) {
-    args.insert(args.begin(), "nestwell");
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    std::ostringstream out, err;
-    int code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
-}
-
 TEST(CommandLine, HeadlessDemoRunsItsRoutineAndCallbackList) {
     TempFolder data;
-    Outcome run = Invoke({"--headless", "--scene", "Demo", "--seconds", "3.5", "--dt", "1/60", "--seed", "1",
-                          "--data-dir", data.path().string()});
-    EXPECT_EQ(run.code, 0) << run.err;
+    CommandOutcome run = RunNestwell({"--headless", "--scene", "Demo", "--seconds", "3.5", "--dt", "1/60",
+                                      "--seed", "1", "--data-dir", data.path().string()});
+    EXPECT_EQ(run.status, 0) << run.err;
     // The clock starts on frame 1, so each second ends one frame later.
     EXPECT_EQ(run.out, "[   0.02 s] scenes: Demo\n"
                        "[   1.02 s] Demo: 1 s (frame 61)\n"
@@ -43,9 +26,9 @@ TEST(CommandLine, HeadlessDemoRunsItsRoutineAndCallbackList) {
 
 TEST(CommandLine, GameplayDemoPrintsTheMissionFlowAndTapsThroughTheMissionScreen) {
     TempFolder data;
-    Outcome run = Invoke({"--scene", "HomeLevel", "--seconds", "7", "--tap", "HUD/MissionComplete/Next@1.5",
-                          "--data-dir", data.path().string()});
-    EXPECT_EQ(run.code, 0) << run.err;
+    CommandOutcome run = RunNestwell({"--scene", "HomeLevel", "--seconds", "7", "--tap",
+                                      "HUD/MissionComplete/Next@1.5", "--data-dir", data.path().string()});
+    EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> inOrder = {"scenes: Survivors, HomeLevel\n",
                                               "scenes: Survivors, HomeLevel, Controller\n",
                                               "Warm The Feeder Activity Start\n",
@@ -81,23 +64,24 @@ TEST(CommandLine, BadOptionsAreRefusedWithAHint) {
                                                                   {"--dt", "1/0"},
                                                                   {"--seconds", "soon"},
                                                                   {"--colour"}}) {
-        Outcome run = Invoke(args);
-        EXPECT_EQ(run.code, 2) << args[0];
+        CommandOutcome run = RunNestwell(args);
+        EXPECT_EQ(run.status, 2) << args[0];
         EXPECT_NE(run.err.find("Try 'nestwell --help'"), std::string::npos);
     }
 }
 
 TEST(CommandLine, MissingSceneFails) {
     TempFolder data;
-    Outcome run = Invoke({"--scene", "Nowhere", "--frames", "1", "--data-dir", data.path().string()});
-    EXPECT_EQ(run.code, 1);
+    CommandOutcome run =
+        RunNestwell({"--scene", "Nowhere", "--frames", "1", "--data-dir", data.path().string()});
+    EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("error: Scene 'Nowhere' was not loaded"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("could not be loaded"), std::string::npos);
 }
 
 TEST(CommandLine, HelpAndVersion) {
-    EXPECT_NE(Invoke({"--help"}).out.find("--data-dir DIR"), std::string::npos);
-    EXPECT_EQ(Invoke({"--version"}).out, "nestwell " NESTWELL_VERSION "\n");
+    EXPECT_NE(RunNestwell({"--help"}).out.find("--data-dir DIR"), std::string::npos);
+    EXPECT_EQ(RunNestwell({"--version"}).out, "nestwell " NESTWELL_VERSION "\n");
 }
 
 } // namespace

@@ -1,30 +1,13 @@
-#include "app/command_line.h"
 #include "frontend/game_data_format.h"
 #include "platform/files.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace {
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result Nestwell(std::vector<std::string> args) {
-    args.insert(args.begin(), "nestwell");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    std::ostringstream out, err;
-    int status = nw::RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
 
 class SaveCommand : public ::testing::Test {
 protected:
@@ -42,7 +25,7 @@ protected:
 
 TEST_F(SaveCommand, ShowPrintsTheDefaultRecordAsJsonInMemberOrder) {
     std::string file = Write("Pebblet.Data", EncodeGameData(GameData()));
-    Result r = Nestwell({"save", "show", file});
+    nw::CommandOutcome r = nw::RunNestwell({"save", "show", file});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     auto json = nlohmann::ordered_json::parse(r.out);
@@ -73,7 +56,7 @@ TEST_F(SaveCommand, ShowAndCheckRefuseTruncatedAndForeignFilesWithOneLineAndTouc
         for (const char* command : {"show", "check"}) {
             SCOPED_TRACE(std::string(c.name) + " " + command);
             std::string file = Write(c.name, c.bytes);
-            Result r = Nestwell({"save", command, file});
+            nw::CommandOutcome r = nw::RunNestwell({"save", command, file});
             EXPECT_EQ(r.status, 1);
             EXPECT_EQ(r.out, "");
             EXPECT_NE(r.err.find(file + ": byte "), std::string::npos) << r.err;
@@ -83,23 +66,23 @@ TEST_F(SaveCommand, ShowAndCheckRefuseTruncatedAndForeignFilesWithOneLineAndTouc
         }
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
-    Result r = Nestwell({"save", "check", Write("good", good)});
+    nw::CommandOutcome r = nw::RunNestwell({"save", "check", Write("good", good)});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out + r.err, "");
 }
 
 TEST_F(SaveCommand, NewWritesTheDefaultAndRefusesToOverwriteWithoutForce) {
     std::string file = File("Pebblet.Data");
-    EXPECT_EQ(Nestwell({"save", "new", file}).status, 0);
+    EXPECT_EQ(nw::RunNestwell({"save", "new", file}).status, 0);
     EXPECT_EQ(nw::ReadWholeFile(file).value(), EncodeGameData(GameData()));
 
     Write("Pebblet.Data", "precious");
-    Result refused = Nestwell({"save", "new", file});
+    nw::CommandOutcome refused = nw::RunNestwell({"save", "new", file});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("--force"), std::string::npos);
     EXPECT_EQ(nw::ReadWholeFile(file).value(), "precious");
 
-    EXPECT_EQ(Nestwell({"save", "new", file, "--force"}).status, 0);
+    EXPECT_EQ(nw::RunNestwell({"save", "new", file, "--force"}).status, 0);
     EXPECT_EQ(nw::ReadWholeFile(file).value(), EncodeGameData(GameData()));
 }
 
@@ -110,17 +93,17 @@ TEST_F(SaveCommand, SetChangesOnlyWhatWasAsked) {
     start.m_EpisodeData[0].m_LevelData[1].Unlock = true;
     std::string file = Write("Pebblet.Data", EncodeGameData(start));
 
-    ASSERT_EQ(Nestwell({"save", "set", file, "--coins", "500"}).status, 0);
+    ASSERT_EQ(nw::RunNestwell({"save", "set", file, "--coins", "500"}).status, 0);
     GameData expected = start;
     expected.m_PlayerData.PlayerCoins = 500;
     EXPECT_EQ(Record(file), expected);
 
-    ASSERT_EQ(Nestwell({"save", "set", file, "--unlock-all-levels"}).status, 0);
+    ASSERT_EQ(nw::RunNestwell({"save", "set", file, "--unlock-all-levels"}).status, 0);
     for (auto& level : expected.m_EpisodeData[0].m_LevelData)
         level.Unlock = true;
     EXPECT_EQ(Record(file), expected);
 
-    ASSERT_EQ(Nestwell({"save", "set", file, "--unlock-all-weapons"}).status, 0);
+    ASSERT_EQ(nw::RunNestwell({"save", "set", file, "--unlock-all-weapons"}).status, 0);
     for (auto& category : expected.m_WeaponData.m_Weapons)
         for (auto& weapon : category.Weapon)
             weapon.unlock = true;
@@ -129,7 +112,7 @@ TEST_F(SaveCommand, SetChangesOnlyWhatWasAsked) {
 
 TEST_F(SaveCommand, SetOnAnUnreadableFileLeavesItAlone) {
     std::string file = Write("broken", "garbage");
-    Result r = Nestwell({"save", "set", file, "--coins", "5"});
+    nw::CommandOutcome r = nw::RunNestwell({"save", "set", file, "--coins", "5"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(nw::ReadWholeFile(file).value(), "garbage");
     EXPECT_FALSE(std::filesystem::exists(file + ".corrupt"));
@@ -146,12 +129,12 @@ TEST_F(SaveCommand, BadUsageExplainsAndExitsTwo) {
                                                {"save", "set", file, "--coins"},
                                                {"save", "show", file, "--force"},
                                                {"save", "show", file, "another"}}) {
-        Result r = Nestwell(args);
+        nw::CommandOutcome r = nw::RunNestwell(args);
         EXPECT_EQ(r.status, 2) << args.size();
         EXPECT_NE(r.err.find("nestwell save --help"), std::string::npos) << r.err;
     }
     EXPECT_EQ(nw::ReadWholeFile(file).value(), EncodeGameData(GameData()));
-    Result help = Nestwell({"save", "--help"});
+    nw::CommandOutcome help = nw::RunNestwell({"save", "--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* word :
          {"show", "check", "new", "set", "--force", "--coins", "--unlock-all-levels", "--unlock-all-weapons"})
