@@ -1,5 +1,6 @@
 #pragma once
 // Shared helpers for placing and turning things and for choosing values.
+#include "platform/collider.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/transform.h"
@@ -26,7 +27,8 @@ public:
     static nw::Quaternion YawTowards(nw::Vector3 from, nw::Vector3 target);
 
     // The element nearest to `from` (the first of equally near ones), or nullptr for an empty range.
-    // Elements are Transform* or nw::Ref<Transform>; missing ones are skipped.
+    // Elements are transforms or colliders (pointers or Refs); for a collider the result is the
+    // transform of its scene object. Missing elements are skipped.
     template <class Range> static nw::Transform* GetClosestTranfrom(const Range& obj, nw::Vector3 from);
     template <class Range>
     static nw::Transform* GetClosestTranfrom(const Range& obj, const nw::Transform& from) {
@@ -38,6 +40,8 @@ public:
 private:
     static nw::Transform* AsTransform(nw::Transform* t) { return t; }
     static nw::Transform* AsTransform(const nw::Ref<nw::Transform>& t) { return t.Get(); }
+    static nw::Transform* AsTransform(nw::Collider* c) { return c ? &c->GetTransform() : nullptr; }
+    static nw::Transform* AsTransform(const nw::Ref<nw::Collider>& c) { return AsTransform(c.Get()); }
 };
 
 template <class Range> nw::Transform* ASMethods::GetClosestTranfrom(const Range& obj, nw::Vector3 from) {

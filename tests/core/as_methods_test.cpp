@@ -88,6 +88,17 @@ TEST_F(Placement, ClosestTransformPrefersTheFirstOfEquallyNearOnes) {
     EXPECT_EQ(ASMethods::GetClosestTranfrom(refs, from), &b);
 }
 
+TEST_F(Placement, ClosestColliderGivesItsObjectsTransform) {
+    nw::Transform& near = Make({1, 0, 0});
+    nw::Transform& far = Make({9, 0, 0});
+    nw::Collider& nearCollider = near.Object().Add<nw::Collider>();
+    nw::Collider& farCollider = far.Object().Add<nw::Collider>();
+    EXPECT_EQ(
+        ASMethods::GetClosestTranfrom(std::vector<nw::Collider*>{&farCollider, &nearCollider}, Make({})),
+        &near);
+    EXPECT_EQ(ASMethods::GetClosestTranfrom(std::vector<nw::Collider*>{}, nw::Vector3{}), nullptr);
+}
+
 TEST(BoolCondition, PicksByTheCondition) {
     EXPECT_EQ(ASMethods::BoolCondition(true, 1.5f, 2.5f), 1.5f);
     EXPECT_EQ(ASMethods::BoolCondition(false, 1.5f, 2.5f), 2.5f);
