@@ -26,29 +26,19 @@ protected:
             slot_ = nw::Ref<T>(static_cast<T*>(this));
     }
 
-private:
     static inline nw::Ref<T> slot_;
 };
 
-template <class T> class SceneSingleton {
+template <class T> class SceneSingleton : public StoredSingleton<T> {
 public:
     static T* Instance() {
-        if (T* stored = slot_.Get())
+        if (T* stored = StoredSingleton<T>::slot_.Get())
             return stored;
         if (!nw::Engine::CurrentOrNull())
             return nullptr;
-        slot_ = nw::Ref<T>(nw::FindFirst<T>());
-        return slot_.Get();
+        StoredSingleton<T>::slot_ = nw::Ref<T>(nw::FindFirst<T>());
+        return StoredSingleton<T>::slot_.Get();
     }
-
-protected:
-    void ClaimInstance() {
-        if (!slot_)
-            slot_ = nw::Ref<T>(static_cast<T*>(this));
-    }
-
-private:
-    static inline nw::Ref<T> slot_;
 };
 
 } // namespace AS
