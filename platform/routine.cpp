@@ -3,6 +3,7 @@
 #include "platform/async_operation.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/routine_scheduler.h"
 
 #include <exception>
 
@@ -32,13 +33,10 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     RoutineEntry* e = h.promise().entry;
     if (!e)
         return;
-    const Engine::TimeState& time = Engine::Current().Time();
-    e->wait = kind;
-    e->readyFrame = time.frameCount + 1;
-    e->until = kind == WaitKind::RealSeconds ? time.realTime + seconds : time.gameTime + seconds;
     e->condition = std::move(condition);
     e->operation = std::move(operation);
     e->other = std::move(other);
+    Engine::Current().Routines().Suspend(*e, kind, seconds);
 }
 } // namespace detail
 

@@ -52,18 +52,26 @@ private:
     Handle handle_;
 };
 
-// What the scheduler keeps for one started routine.
-enum class WaitKind { None, Frame, GameSeconds, RealSeconds, Condition, Operation, OtherRoutine };
+// What the scheduler keeps for one started routine. The timing of its current wait lives in the
+// scheduler's compact wait table (slot), so the per-frame scan touches no entry that is not due.
+enum class WaitKind : std::uint8_t {
+    None,
+    Frame,
+    GameSeconds,
+    RealSeconds,
+    Condition,
+    Operation,
+    OtherRoutine,
+    Ended
+};
 
 struct RoutineEntry {
     Routine::Handle handle;
     Component* owner = nullptr;
-    WaitKind wait = WaitKind::None;
-    std::int64_t readyFrame = 0; // never resumed before this frame
-    double until = 0;            // game or real time at which a timed wait ends
     std::function<bool()> condition;
     std::shared_ptr<AsyncOperation> operation;
     std::weak_ptr<RoutineEntry> other;
+    std::size_t slot = 0;
     bool running = false;
     bool finished = false; // ended normally or stopped
 };

@@ -25,16 +25,24 @@ std::shared_ptr<RoutineEntry> RoutineScheduler::Start(Routine::Handle handle, Co
     auto entry = std::make_shared<RoutineEntry>();
     entry->handle = handle;
     entry->owner = &owner;
+    entry->slot = slots_.size();
     handle.promise().entry = entry.get();
+    slots_.push_back({});
     entries_.push_back(entry);
     Resume(*entry);
     return entry;
 }
 
+void RoutineScheduler::End(RoutineEntry& e) {
+    e.finished = true;
+    slots_[e.slot].kind = WaitKind::Ended;
+    anyEnded_ = true;
+}
+
 void RoutineScheduler::Stop(RoutineEntry& e) {
     if (e.finished)
         return;
-    e.finished = true;
+    End(e);
     // A routine that stops itself is destroyed once it reaches its next wait.
     if (!e.running && e.handle) {
         e.handle.destroy();
@@ -42,28 +50,34 @@ void RoutineScheduler::Stop(RoutineEntry& e) {
     }
 }
 
+void RoutineScheduler::Suspend(RoutineEntry& e, WaitKind kind, double seconds) {
+    if (e.finished)
+        return;
+    const TimeState& time = Engine::Current().Time();
+    WaitSlot& slot = slots_[e.slot];
+    slot.kind = kind;
+    slot.readyFrame = time.frameCount + 1;
+    slot.until = kind == WaitKind::RealSeconds ? time.realTime + seconds : time.gameTime + seconds;
+}
+
 void RoutineScheduler::Resume(RoutineEntry& e) {
-    e.wait = WaitKind::None;
+    slots_[e.slot].kind = WaitKind::None;
+    // The wait just ended; the routine's next wait fills these in again.
     e.condition = nullptr;
     e.operation.reset();
+    e.other.reset();
     e.running = true;
     e.handle.resume();
     e.running = false;
     if (e.handle.done() || e.finished) {
-        e.finished = true;
+        End(e);
         e.handle.destroy();
         e.handle = {};
     }
 }
 
-bool RoutineScheduler::Ready(const RoutineEntry& e, const TimeState& time) const {
-    if (time.frameCount < e.readyFrame)
-        return false;
-    switch (e.wait) {
-    case WaitKind::GameSeconds:
-        return time.gameTime + kTimeSlack >= e.until;
-    case WaitKind::RealSeconds:
-        return time.realTime + kTimeSlack >= e.until;
+bool RoutineScheduler::OtherWaitOver(const RoutineEntry& e, WaitKind kind) {
+    switch (kind) {
     case WaitKind::Condition:
         return !e.condition || e.condition();
     case WaitKind::Operation:
@@ -78,29 +92,43 @@ bool RoutineScheduler::Ready(const RoutineEntry& e, const TimeState& time) const
 }
 
 void RoutineScheduler::ResumeReady() {
-    const Engine::TimeState& time = Engine::Current().Time();
-    const std::size_t count = entries_.size();
-    bool anyFinished = false;
+    const TimeState& time = Engine::Current().Time();
+    const std::size_t count = slots_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        RoutineEntry& e = *entries_[i];
-        if (e.finished || e.running) {
-            anyFinished |= e.finished;
+        // Index every time: routines started meanwhile may grow the table.
+        const WaitSlot slot = slots_[i];
+        if (slot.kind == WaitKind::Ended || slot.kind == WaitKind::None || time.frameCount < slot.readyFrame)
             continue;
-        }
-        if (!Ready(e, time))
+        if (slot.kind == WaitKind::GameSeconds && time.gameTime + kTimeSlack < slot.until)
+            continue;
+        if (slot.kind == WaitKind::RealSeconds && time.realTime + kTimeSlack < slot.until)
+            continue;
+        RoutineEntry& e = *entries_[i];
+        if (e.running || !OtherWaitOver(e, slot.kind))
             continue;
         // Hold the entry: the routine may stop others or itself while it runs.
         std::shared_ptr<RoutineEntry> held = entries_[i];
         Resume(*held);
-        anyFinished |= held->finished;
     }
-    if (anyFinished)
-        std::erase_if(entries_, [](const auto& e) { return e->finished; });
+    if (!anyEnded_)
+        return;
+    anyEnded_ = false;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].kind == WaitKind::Ended)
+            continue;
+        slots_[out] = slots_[i];
+        entries_[out] = std::move(entries_[i]);
+        entries_[out]->slot = out;
+        ++out;
+    }
+    slots_.resize(out);
+    entries_.resize(out);
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; }));
+    return static_cast<std::size_t>(std::count_if(
+        slots_.begin(), slots_.end(), [](const WaitSlot& s) { return s.kind != WaitKind::Ended; }));
 }
 
 void RoutineScheduler::Schedule(Component& owner, std::string name, float delaySeconds,

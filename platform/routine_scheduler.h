@@ -20,6 +20,8 @@ public:
     // Runs the routine up to its first wait; the entry is finished at once when it never waits.
     std::shared_ptr<RoutineEntry> Start(Routine::Handle handle, Component& owner);
     void Stop(RoutineEntry& entry);
+    // Records the wait a routine has just reached (called by its awaiter).
+    void Suspend(RoutineEntry& entry, WaitKind kind, double seconds);
     // Resumes every routine whose wait is over (routines started meanwhile wait for the next frame).
     void ResumeReady();
     std::size_t RunningCount() const;
@@ -31,8 +33,16 @@ public:
     void RunDueCalls();
 
 private:
-    bool Ready(const RoutineEntry& e, const TimeState& time) const;
+    static bool OtherWaitOver(const RoutineEntry& e, WaitKind kind);
     void Resume(RoutineEntry& e);
+    void End(RoutineEntry& e);
+
+    // One row per started routine, parallel to entries_: what the per-frame scan reads.
+    struct WaitSlot {
+        double until = 0;            // game or real time at which a timed wait ends
+        std::int64_t readyFrame = 0; // never resumed before this frame
+        WaitKind kind = WaitKind::None;
+    };
 
     struct Call {
         Ref<Component> owner;
@@ -42,7 +52,9 @@ private:
         std::function<void()> call;
         bool cancelled = false;
     };
+    std::vector<WaitSlot> slots_;
     std::vector<std::shared_ptr<RoutineEntry>> entries_;
+    bool anyEnded_ = false;
     std::vector<Call> calls_;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/async_operation.h"
 #include "platform/engine.h"
 #include "platform/routine.h"
 #include "platform/routine_scheduler.h"
@@ -124,14 +125,42 @@ TEST_F(Routines, StopOneOrAllAndWaitForAnother) {
     EXPECT_TRUE(after);
 }
 
-TEST_F(Routines, ConditionWaitChecksFromTheNextFrame) {
+TEST_F(Routines, ConditionWaitChecksFromTheNextFrameUntilItHolds) {
     bool open = true;
     int passed = 0;
     owner.StartRoutine([](bool& gate, int& count) -> Routine {
         co_await WaitUntil([&] { return gate; });
         ++count;
+        gate = false;
+        co_await WaitUntil([&] { return gate; });
+        ++count;
     }(open, passed));
     EXPECT_EQ(passed, 0);
+    engine.Frame(0.01f);
+    EXPECT_EQ(passed, 1);
+    engine.RunFrames(5, 0.01f);
+    EXPECT_EQ(passed, 1);
+    open = true;
+    engine.Frame(0.01f);
+    EXPECT_EQ(passed, 2);
+}
+
+// Stands in for a scene load or a request that the test finishes by hand.
+class ManualOperation : public AsyncOperation {
+public:
+    void Complete() { Finish(); }
+};
+
+TEST_F(Routines, OperationWaitResumesOnceTheOperationIsDone) {
+    auto op = std::make_shared<ManualOperation>();
+    int passed = 0;
+    owner.StartRoutine([](std::shared_ptr<AsyncOperation> wait, int& count) -> Routine {
+        co_await WaitFor(wait);
+        ++count;
+    }(op, passed));
+    engine.RunFrames(3, 0.01f);
+    EXPECT_EQ(passed, 0);
+    op->Complete();
     engine.Frame(0.01f);
     EXPECT_EQ(passed, 1);
 }
