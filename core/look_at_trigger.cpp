@@ -24,6 +24,8 @@ void LookAtTrigger::OnTriggerExit(nw::Collider& other) {
 // The heading is measured from the zone and the blend starts from the zone's rotation, so every
 // looker takes the zone's own turn towards the target, about the vertical axis only. The blend
 // factor reaches 1 at any frame rate below 100 per second: in practice the turn is a snap.
+// Contacts arrive inside a physics step, where DeltaTime is the fixed step; the blend takes the
+// frame's scaled step instead.
 void LookAtTrigger::LookAt(const nw::Transform* target, nw::Transform& looker) const {
     if (!target)
         return;
@@ -32,7 +34,7 @@ void LookAtTrigger::LookAt(const nw::Transform* target, nw::Transform& looker) c
     heading.x = 0;
     heading.z = 0;
     heading = heading.Normalized();
-    float blend = std::min(1.0f, 100.0f * nw::Time::DeltaTime());
+    float blend = std::min(1.0f, 100.0f * nw::Time::UnscaledDeltaTime() * nw::Time::TimeScale());
     looker.SetRotation(nw::Quaternion::Slerp(zone.Rotation(), heading, blend));
 }
 

@@ -92,6 +92,12 @@ TEST_F(LookingZone, BlendsFromTheZonesRotationAtHighFrameRates) {
     ExpectSameRotation(first.GetTransform().Rotation(), Yaw(45));
 }
 
+TEST_F(LookingZone, BlendsByTheFramesStepWhenTheContactComesFromAPhysicsStep) {
+    player.GetTransform().SetPosition({5, 0, 0});
+    EnterDuringPhysicsStep(zone, player, 1.0f / 200); // the fixed step of 0.02 s would give a full turn
+    ExpectSameRotation(first.GetTransform().Rotation(), Yaw(45));
+}
+
 TEST_F(LookingZone, TurnsNobodyOnExitOrForOtherTags) {
     engine.Frame(1.0f / 60);
     player.GetTransform().SetPosition({5, 0, 0});

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace triggers_test {
@@ -30,6 +31,19 @@ protected:
     }
     void Exit(nw::SceneObject& zone, nw::Collider& walker) {
         nw::Physics::DeliverTriggerExit(VolumeOf(zone), walker);
+    }
+    // Delivers the entry as a physics backend does, inside the first fixed step of the frames that
+    // follow, each `frameSeconds` long; returns once the frame that delivered it has ended.
+    void EnterDuringPhysicsStep(nw::SceneObject& zone, nw::Collider& walker, float frameSeconds) {
+        bool delivered = false;
+        engine.physicsBackendStep = [&](float) {
+            if (!std::exchange(delivered, true))
+                Enter(zone, walker);
+        };
+        for (int i = 0; i < 100 && !delivered; ++i)
+            engine.Frame(frameSeconds);
+        engine.physicsBackendStep = nullptr;
+        ASSERT_TRUE(delivered);
     }
     // Makes `list` write `entry` into the journal whenever it runs.
     void Note(nw::CallbackList& list, std::string entry) {
