@@ -21,13 +21,15 @@ nw::Routine DelayTriggerEvent::WaitSilently(float time) {
 }
 
 // The first step runs inside TriggerEvent with that frame's time, so 2.4 seconds first show 2.
-// A count of 0 never enters the loop and runs Events within the call.
+// A count of 0 never enters the loop and runs Events within the call. Each step takes the frame's
+// scaled time, also when a zone's contact starts the count inside a physics step (where DeltaTime
+// is the fixed step).
 nw::Routine DelayTriggerEvent::CountDown(float time) {
     float left = time;
     while (left != 0) {
         if (TimerText)
             TimerText->Object().SetActive(true);
-        left = nw::Mathf::MoveTowards(left, 0, nw::Time::DeltaTime());
+        left = nw::Mathf::MoveTowards(left, 0, nw::Time::UnscaledDeltaTime() * nw::Time::TimeScale());
         if (TimerText)
             TimerText->SetText(std::to_string(std::lround(left))); // halves away from zero
         co_await nw::NextFrame();

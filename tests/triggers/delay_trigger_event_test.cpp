@@ -1,4 +1,5 @@
 #include "core/delay_trigger_event.h"
+#include "core/trigger_events.h"
 #include "platform/time.h"
 #include "platform/ui_graphic.h"
 #include "tests/triggers/zone_fixture.h"
@@ -76,6 +77,20 @@ TEST_F(DelayedEvent, ShowsACountOfThreeAsThreeTwoOneZero) {
     EXPECT_EQ(shown.front(), "3");
     EXPECT_EQ(shown.back(), "0");
     EXPECT_FALSE(timer.ActiveSelf());
+    EXPECT_EQ(Count("go"), 1);
+}
+
+TEST_F(DelayedEvent, CountsTheFramesTimeWhenAZonesContactStartsIt) {
+    WithTimerText();
+    nw::SceneObject& zone = Volume();
+    zone.Add<AS::TriggerEvents>().OnTriggerEnterEvent.AddListener([this] { delay.TriggerEvent(0.02f); });
+    // At 200 frames per second the physics step of 0.02 s comes every fourth frame; counting that step
+    // would end the count inside the contact.
+    EnterDuringPhysicsStep(zone, Walker("Player"), 1.0f / 200);
+    EXPECT_EQ(Count("go"), 0);
+    engine.Frame(1.0f / 200);
+    EXPECT_EQ(Count("go"), 0);
+    engine.RunFrames(4, 1.0f / 200);
     EXPECT_EQ(Count("go"), 1);
 }
 
