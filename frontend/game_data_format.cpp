@@ -114,6 +114,37 @@ struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The record's strings in all. One string object may be named by any number of members, and each
+// use becomes a copy in the record, so a small file could otherwise expand to gigabytes of text.
+constexpr size_t kMaxTextBytes = 16u << 20;
+
+// A name taken from the file, fit for a one-line error: control characters escaped, long names cut.
+std::string Shown(std::string_view name) {
+    constexpr size_t kMaxShown = 64;
+    std::string shown;
+    size_t i = 0;
+    for (; i < name.size() && i < kMaxShown; ++i) {
+        auto c = static_cast<unsigned char>(name[i]);
+        if (c < 0x20 || c == 0x7F) {
+            static const char hex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += hex[c >> 4];
+            shown += hex[c & 0xF];
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    if (i < name.size()) {
+        // Cut at a character boundary, so the line stays valid UTF-8.
+        while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80)
+            shown.pop_back();
+        if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0)
+            shown.pop_back();
+        shown += "...";
+    }
+    return shown;
+}
+
 // Walks the graph from the root, checking each object against the table above. Every class or
 // array object may be reached once only, which rules out cycles and shared records alike.
 class GraphReader {
@@ -188,8 +219,8 @@ private:
                              const std::string& what) {
         const auto* cls = std::get_if<ClassObject>(&Reach(value, what));
         if (!cls || cls->name != name)
-            throw Refused(what + " is " + (cls ? "a " + cls->name : std::string("not a class")) + ", not a " +
-                          name);
+            throw Refused(what + " is " + (cls ? "a " + Shown(cls->name) : std::string("not a class")) +
+                          ", not a " + name);
         if (cls->members.size() != members.size())
             throw Refused(std::string(name) + " has " + std::to_string(cls->members.size()) +
                           " members, not " + std::to_string(members.size()));
@@ -197,7 +228,7 @@ private:
             const Member& got = cls->members[i];
             const Member& want = members[i];
             if (got.name != want.name)
-                throw Refused(std::string(name) + " member " + std::to_string(i) + " is " + got.name +
+                throw Refused(std::string(name) + " member " + std::to_string(i) + " is " + Shown(got.name) +
                               ", not " + want.name);
             // The library is not compared: readers of the format do not interpret it.
             bool typeMatches = !cls->typed || (got.type.kind == want.type.kind &&
@@ -234,11 +265,16 @@ private:
         const auto* text = std::get_if<nw::nrbf::StringObject>(&Reach(value, what));
         if (!text)
             throw Refused(std::string(what) + " is not a string");
+        if (text->value.size() > kMaxTextBytes - textBytes_)
+            throw Refused(std::string(what) + ": the record's strings come to more than " +
+                          std::to_string(kMaxTextBytes) + " bytes");
+        textBytes_ += text->value.size();
         return text->value;
     }
 
     const nw::nrbf::Graph& graph_;
     std::set<int32_t> reached_;
+    size_t textBytes_ = 0;
 };
 
 } // namespace

@@ -19,7 +19,16 @@ struct ClassMetadata {
     std::string library;
     std::vector<Member> members;
     bool typed = true;
+    // The bytes of names each object of the class holds a copy of.
+    size_t nameBytes = 0;
 };
+
+size_t NameBytes(const ClassMetadata& meta) {
+    size_t bytes = meta.name.size() + meta.library.size();
+    for (const Member& member : meta.members)
+        bytes += member.name.size() + member.type.className.size() + member.type.library.size();
+    return bytes;
+}
 
 std::string RecordName(uint8_t type) {
     static const char* const names[] = {"SerializedStreamHeader",
@@ -214,6 +223,7 @@ private:
         }
         if (withLibrary)
             meta.library = LibraryName();
+        meta.nameBytes = NameBytes(meta);
         Reserve(id, idAt);
         auto shared = std::make_shared<const ClassMetadata>(std::move(meta));
         metadata_[id] = shared;
@@ -243,6 +253,7 @@ private:
     ClassObject Values(const ClassMetadata& meta) {
         // Counted before the member list is copied, so repeated records cannot multiply memory unchecked.
         CountValues(meta.members.size(), pos_);
+        HoldNames(meta.nameBytes, pos_);
         ClassObject object{meta.name, meta.library, meta.members, meta.typed, {}};
         object.values.reserve(meta.members.size());
         for (const Member& member : meta.members) {
@@ -378,6 +389,13 @@ private:
         }
     }
 
+    void HoldNames(size_t bytes, size_t at) {
+        if (bytes > limits_.maxNameBytes - nameBytes_)
+            throw ReadFailure(at, "more than " + std::to_string(limits_.maxNameBytes) +
+                                      " bytes of class, member and library names in the stream");
+        nameBytes_ += bytes;
+    }
+
     void CountValues(size_t count, size_t at) {
         if (count > limits_.maxValues - values_)
             throw ReadFailure(at, "more than " + std::to_string(limits_.maxValues) + " values in the stream");
@@ -439,6 +457,7 @@ private:
         auto it = libraries_.find(id);
         if (it == libraries_.end())
             throw ReadFailure(at, "library id " + std::to_string(id) + " has no library record before it");
+        HoldNames(it->second.size(), at);
         return it->second;
     }
 
@@ -592,6 +611,7 @@ private:
     size_t pos_ = 0;
     int depth_ = 0;
     size_t values_ = 0;
+    size_t nameBytes_ = 0;
     Graph graph_;
     std::map<int32_t, std::string> libraries_;
     std::map<int32_t, std::shared_ptr<const ClassMetadata>> metadata_;

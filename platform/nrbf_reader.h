@@ -19,6 +19,10 @@ struct ReadLimits {
     size_t maxValues = 1'000'000;
     // Records nested inside member values (inline objects).
     int maxDepth = 64;
+    // Bytes of class, member and library names held by the graph. Every object of a class holds
+    // its own copy of the class's names and every class-typed member its library's name, so a
+    // ClassWithId record of nine bytes or a one-byte member type can repeat a long name.
+    size_t maxNameBytes = 64u << 20;
 };
 
 // None for anything that is not one complete, consistent graph; `error` then reads

@@ -42,10 +42,44 @@ std::string NestedTooDeep() {
     return s + Bytes({10, 11});
 }
 
+// A class whose one member has a name of 1 MiB, then 99 more objects of it, each a ClassWithId
+// record of nine bytes: 100 MiB of names from a stream of 1 MiB.
+std::string ClassNamesRepeated() {
+    std::string s = kHeader + Bytes({12}) + I32(2) + Lps("L") + Bytes({16}) + I32(1) + I32(100);
+    s += Bytes({5}) + I32(3) + Lps("C") + I32(1) + Lps(std::string(1 << 20, 'm')) + Bytes({0, 8}) + I32(2) +
+         I32(0);
+    for (int id = 4; id < 103; ++id)
+        s += Bytes({1}) + I32(id) + I32(3) + I32(0);
+    return s + Bytes({11});
+}
+
+// A library named with 1 MiB, and a class of 100 members each typed as a class of that library.
+std::string LibraryNamesRepeated() {
+    std::string s = kHeader + Bytes({12}) + I32(2) + Lps(std::string(1 << 20, 'L'));
+    s += Bytes({5}) + I32(1) + Lps("C") + I32(100);
+    for (int i = 0; i < 100; ++i)
+        s += Lps("m");
+    for (int i = 0; i < 100; ++i)
+        s += Bytes({4});
+    for (int i = 0; i < 100; ++i)
+        s += Lps("T") + I32(2);
+    s += I32(2);
+    for (int i = 0; i < 100; ++i)
+        s += Bytes({10});
+    return s + Bytes({11});
+}
+
+// Twenty levels naming one string object of 1 MiB: a file of 1 MiB, a record of 20 MiB.
+std::string OneNameSharedByManyLevels() {
+    GameData data;
+    data.m_EpisodeData[0].m_LevelData.assign(20, LevelData(std::string(1 << 20, 'n'), false));
+    return EncodeGameData(data);
+}
+
 struct Case {
     const char* name;
     std::string bytes;
-    const char* error; // a fragment of the expected error
+    std::string error; // a fragment of the expected error
 };
 
 std::vector<Case> Cases() {
@@ -89,6 +123,12 @@ std::vector<Case> Cases() {
         {"string length prefix of six bytes",
          ReplaceOnce(kDefault, Lps("GameData"), "\xFF\xFF\xFF\xFF\xFF\x01"), "string length"},
         {"objects nested too deep", NestedTooDeep(), "objects nested deeper than 64"},
+        {"class names repeated by ClassWithId", ClassNamesRepeated(),
+         "more than 67108864 bytes of class, member and library names"},
+        {"library name repeated by member types", LibraryNamesRepeated(),
+         "more than 67108864 bytes of class, member and library names"},
+        {"one long name shared by many levels", OneNameSharedByManyLevels(),
+         "LevelSceneName: the record's strings come to more than 16777216 bytes"},
         {"dangling reference", ReplaceOnce(kDefault, Ref(14), Ref(99)),
          "reference to object 99, which the stream lacks"},
         {"cyclic reference back to the root", ReplaceOnce(kDefault, Ref(14), Ref(1)),
@@ -120,6 +160,13 @@ std::vector<Case> Cases() {
          "not a GameData record: the root is a PlayerData, not a GameData"},
         {"a string at the root", WriteGraph(Graph{1, {{1, StringObject{"GameData"}}}}).value(),
          "the root is not a class"},
+        {"a root class named with a line break and at length",
+         WriteGraph(Graph{1, {{1, ClassObject{"Game\nData" + std::string(100, 'x'), "L", {}, true, {}}}}})
+             .value(),
+         "the root is a Game\\x0AData" + std::string(55, 'x') + "..., not a GameData"},
+        {"a member named with a line break",
+         ReplaceOnce(kDefault, Lps("CurrentLevel"), Lps("Current\rLevel")),
+         "member 4 is Current\\x0DLevel, not CurrentLevel"},
         {"member renamed", ReplaceOnce(kDefault, Lps("CurrentLevel"), Lps("CurrentLevex")),
          "member 4 is CurrentLevex, not CurrentLevel"},
         {"member of another type", Edited([](Graph& g) {
@@ -151,6 +198,7 @@ TEST(GameDataMalformed, EveryCaseGivesNoneAndOneErrorLineAndLeavesTheFile) {
         std::string error;
         EXPECT_FALSE(DecodeGameData(c.bytes, &error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_EQ(error.find_first_of("\n\r"), std::string::npos) << "one line: " << error;
 
         auto file = dir.path() / "Pebblet.Data";
         ASSERT_TRUE(nw::WriteFileAtomic(file, c.bytes));

@@ -21,9 +21,17 @@ inline std::string I32(int32_t value) {
     return out;
 }
 
-// LengthPrefixedString for texts shorter than 128 bytes: one length byte, then the UTF-8 bytes.
+// LengthPrefixedString: the byte count in 7-bit groups, low group first (one byte below 128),
+// then the UTF-8 bytes.
 inline std::string Lps(std::string_view text) {
-    return static_cast<char>(text.size()) + std::string(text);
+    std::string out;
+    auto length = static_cast<uint32_t>(text.size());
+    do {
+        auto group = static_cast<uint8_t>(length & 0x7F);
+        length >>= 7;
+        out.push_back(static_cast<char>(length ? group | 0x80 : group));
+    } while (length);
+    return out + std::string(text);
 }
 
 // Replaces the only occurrence of `from`; empty when there is none or more than one, so a

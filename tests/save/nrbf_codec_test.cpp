@@ -147,6 +147,9 @@ TEST(NrbfCodec, LimitsRefuseWhatIsTooBig) {
     EXPECT_NE(error.find("more than 10 values"), std::string::npos) << error;
     EXPECT_FALSE(ReadGraph(record, &error, ReadLimits{.maxMembers = 5}));
     EXPECT_NE(error.find("member count 6 is out of range"), std::string::npos) << error;
+    EXPECT_FALSE(ReadGraph(record, &error, ReadLimits{.maxNameBytes = 1000}));
+    EXPECT_NE(error.find("more than 1000 bytes of class, member and library names"), std::string::npos)
+        << error;
     EXPECT_FALSE(ReadGraph(Seed("untyped_members.nrbf"), &error, ReadLimits{.maxDepth = 2}));
     EXPECT_NE(error.find("nested deeper than 2"), std::string::npos) << error;
 }
