@@ -38,7 +38,8 @@ void EndFocusShot(nw::SceneObject& focusObject) {
         const nw::Component& candidate = *component;
         if (candidate.IsDestroyed())
             continue;
-        if (const nw::OperationInfo* end = nw::FindOperation(typeid(candidate), "FocusEnd", false)) {
+        const nw::OperationInfo* end = nw::FindOperation(typeid(candidate), "FocusEnd", false);
+        if (end && end->arg == nw::ArgKind::None) {
             end->invoke(focusObject, component.get(), {});
             return;
         }
