@@ -125,6 +125,8 @@ private:
         bool single = array.shape == ArrayShape::Single && array.lengths.size() == 1;
         BinaryType kind = array.element.kind;
         if (single && kind == BinaryType::Primitive) {
+            if (array.element.primitive == PrimitiveType::None)
+                throw WriteFailure("primitive type without a primitive kind");
             Byte(RecordType::ArraySinglePrimitive);
             Int32(id);
             Int32(array.lengths[0]);

@@ -172,6 +172,9 @@ TEST(NrbfCodec, WriterRefusesInconsistentGraphs) {
          "1 elements for 2 slots"},
         {"class type without library", Single({ArrayShape::Single, TypeInfo::Class("A", ""), {0}, {}, {}}),
          "without a library"},
+        {"primitive array of no primitive type",
+         Single({ArrayShape::Single, TypeInfo::Of(PrimitiveType::None), {1}, {}, {Null{}}}),
+         "without a primitive kind"},
     };
     for (const Case& c : cases) {
         std::string error;
