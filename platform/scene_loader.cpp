@@ -70,43 +70,43 @@ const std::set<std::string> kObjectKeys = {"name",     "id",       "tag",   "lay
                                            "position", "rotation", "scale", "components", "children"};
 const std::set<std::string> kComponentKeys = {"class", "enabled", "fields"};
 
-std::unique_ptr<SceneObject> BuildObject(const Json& spec, SceneBuilderContext& ctx,
+std::unique_ptr<SceneObject> BuildObject(const Json& desc, SceneBuilderContext& ctx,
                                          std::vector<PendingFields>& pending) {
-    if (!spec.is_object())
+    if (!desc.is_object())
         ctx.Fail("expected an object description");
-    for (const auto& [key, value] : spec.items())
+    for (const auto& [key, value] : desc.items())
         if (!kObjectKeys.count(key))
             ctx.Fail("unknown key '" + key +
                      "' (an object has name, id, tag, layer, active, position, "
                      "rotation, scale, components, children)");
-    if (!spec.contains("name"))
+    if (!desc.contains("name"))
         ctx.Fail("an object needs a \"name\"");
-    auto object = std::make_unique<SceneObject>(ReadString(spec["name"], ctx));
+    auto object = std::make_unique<SceneObject>(ReadString(desc["name"], ctx));
     SceneObject& o = *object;
-    if (spec.contains("id")) {
-        std::string id = ReadString(spec["id"], ctx);
+    if (desc.contains("id")) {
+        std::string id = ReadString(desc["id"], ctx);
         if (!ctx.ids.emplace(id, &o).second)
             ctx.Fail("the id '" + id + "' is used twice");
     }
-    if (spec.contains("tag"))
-        o.SetTag(ReadString(spec["tag"], ctx));
-    if (spec.contains("layer")) {
-        long long layer = ReadInteger(spec["layer"], ctx);
+    if (desc.contains("tag"))
+        o.SetTag(ReadString(desc["tag"], ctx));
+    if (desc.contains("layer")) {
+        long long layer = ReadInteger(desc["layer"], ctx);
         if (layer < 0 || layer > 31)
             ctx.Fail("layer " + std::to_string(layer) + " is outside 0..31");
         o.SetLayer(static_cast<int>(layer));
     }
-    if (spec.contains("active"))
-        SceneAccess::SetActiveFlag(o, ReadBool(spec["active"], ctx));
-    if (spec.contains("position"))
-        o.GetTransform().SetLocalPosition(ReadVector3(spec["position"], ctx));
-    if (spec.contains("rotation"))
-        o.GetTransform().SetLocalRotation(ReadQuaternion(spec["rotation"], ctx));
-    if (spec.contains("scale"))
-        o.GetTransform().SetLocalScale(ReadVector3(spec["scale"], ctx));
+    if (desc.contains("active"))
+        SceneAccess::SetActiveFlag(o, ReadBool(desc["active"], ctx));
+    if (desc.contains("position"))
+        o.GetTransform().SetLocalPosition(ReadVector3(desc["position"], ctx));
+    if (desc.contains("rotation"))
+        o.GetTransform().SetLocalRotation(ReadQuaternion(desc["rotation"], ctx));
+    if (desc.contains("scale"))
+        o.GetTransform().SetLocalScale(ReadVector3(desc["scale"], ctx));
 
-    if (spec.contains("components")) {
-        const Json& components = spec["components"];
+    if (desc.contains("components")) {
+        const Json& components = desc["components"];
         if (!components.is_array())
             ctx.Fail("\"components\" must be an array");
         for (std::size_t i = 0; i < components.size(); ++i) {
@@ -129,8 +129,8 @@ std::unique_ptr<SceneObject> BuildObject(const Json& spec, SceneBuilderContext& 
                 pending.push_back({&added, info, &c["fields"], ctx.Where() + "(" + className + ").fields"});
         }
     }
-    if (spec.contains("children")) {
-        const Json& children = spec["children"];
+    if (desc.contains("children")) {
+        const Json& children = desc["children"];
         if (!children.is_array())
             ctx.Fail("\"children\" must be an array");
         for (std::size_t i = 0; i < children.size(); ++i) {
