@@ -101,7 +101,7 @@ void Engine::MakeLive(SceneObject& root) {
             stack.push_back(c.get());
     }
     if (root.ActiveInHierarchy())
-        root.ActivateTree(true);
+        root.ActivateTree();
 }
 
 SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
@@ -128,10 +128,7 @@ void Engine::OnEnabled(Component& c) {
     for (int i = 0; i < 3; ++i)
         if (c.callMask_ & kListMask[i])
             AddToList(i, c);
-    if (!c.started_ && !c.startQueued_) {
-        c.startQueued_ = true;
-        pendingStarts_.emplace_back(&c);
-    }
+    QueueStart(c);
     c.OnEnable();
 }
 
@@ -240,8 +237,6 @@ void Engine::Frame(float unscaledSeconds) {
     if (renderStep)
         renderStep(t.unscaledDeltaTime);
     FlushDestruction();
-    for (auto& hook : endOfFrame)
-        hook();
     StoredSettings::Flush();
 }
 

@@ -13,7 +13,7 @@
 //   8. animation step
 //   9. after-frame calls
 //  10. rendering and UI
-//  11. end-of-frame destruction, the end-of-frame hooks, then stored settings written
+//  11. end-of-frame destruction, then stored settings written
 //      (one transaction, only when something changed)
 #include "platform/scene.h"
 #include "platform/time_state.h"
@@ -58,8 +58,6 @@ public:
     std::function<void(float)> physicsBackendStep;
     std::function<void(float)> animationStep;
     std::function<void(float)> renderStep;
-    // Runs after the frame's destruction; used by services that write once per frame.
-    std::vector<std::function<void()>> endOfFrame;
 
     // Object life. New objects go to the active scene (or under `parent`) and are live at once.
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -82,7 +80,6 @@ public:
     void MakeLive(SceneObject& root);
     void OnEnabled(Component& c);
     void OnDisabled(Component& c);
-    void QueueStart(Component& c);
 
     using TimeState = nw::TimeState;
     TimeState& Time() { return time_; }
@@ -97,6 +94,7 @@ private:
     void RemoveFromList(int which, Component& c);
     void RunList(int which, void (Component::*call)());
     void Compact(int which);
+    void QueueStart(Component& c);
     void RunPendingStarts();
     void FlushDestruction();
     void DestroyTree(SceneObject& object);

@@ -36,7 +36,7 @@ void SceneObject::SetActive(bool active) {
     if (!live_ || was == now)
         return;
     if (now)
-        ActivateTree(true);
+        ActivateTree();
     else
         DeactivateTree();
 }
@@ -55,7 +55,7 @@ Component& SceneObject::AddExisting(std::unique_ptr<Component> component) {
 }
 
 // Runs creation (first time) and enable calls for this newly active object and its active children.
-void SceneObject::ActivateTree(bool) {
+void SceneObject::ActivateTree() {
     Engine& engine = Engine::Current();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
@@ -74,7 +74,7 @@ void SceneObject::ActivateTree(bool) {
     for (std::size_t i = 0; i < children_.size(); ++i) {
         SceneObject& child = *children_[i];
         if (!child.IsDestroyed() && child.activeSelf_)
-            child.ActivateTree(true);
+            child.ActivateTree();
         if (IsDestroyed() || !ActiveInHierarchy())
             return;
     }

@@ -71,7 +71,7 @@ private:
     friend class Engine;
     friend class Scene;
 
-    void ActivateTree(bool parentActive);
+    void ActivateTree();
     void DeactivateTree();
 
     std::string name_;

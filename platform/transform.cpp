@@ -131,7 +131,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (owner_.live_) {
         bool nowActive = owner_.ActiveInHierarchy();
         if (nowActive && !wasActive)
-            owner_.ActivateTree(true);
+            owner_.ActivateTree();
         else if (!nowActive && wasActive)
             owner_.DeactivateTree();
     }
